@@ -1,0 +1,53 @@
+// One clock tick: works out the moment of death and writes the three value
+// texts through a TickView. Knows nothing of widgets; the view owns labels,
+// the date box, the message box and the sizing of the panel and window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "clock/span.h"
+#include "platform/date_time.h"
+
+namespace orvanta {
+
+// The clock's working values, filled from the settings dialog.
+struct ClockState {
+  std::string dateOfBirthText;  // exactly as it stood in the date box
+  int16_t lifeExpectancy = 0;
+  bool invalidDate = false;
+};
+
+class TickView {
+ public:
+  virtual ~TickView() = default;
+  // The format the radio buttons select; nullopt when neither is checked.
+  virtual std::optional<OutputFormat> outputFormat() = 0;
+  virtual void setTimeLeftText(const std::string& text) = 0;
+  virtual void setAgeText(const std::string& text) = 0;
+  virtual void setCurrentDateText(const std::string& text) = 0;
+  virtual void setDateOfBirthBoxText(const std::string& text) = 0;
+  // Modal; further ticks may run before it returns.
+  virtual void showDateError(const std::string& message) = 0;
+  virtual void sizePanelToLabels() = 0;
+  virtual void sizeWindowToPanel() = 0;
+};
+
+inline constexpr float kDaysPerYear = 365.25f;
+
+// Date of birth plus the life expectancy in years of 365.25 days, summed in
+// extended precision and stored as a double.
+constexpr TDateTime MomentOfDeath(TDateTime dateOfBirth, int16_t lifeExpectancy) {
+  return static_cast<double>(static_cast<long double>(dateOfBirth) +
+                             static_cast<long double>(lifeExpectancy) * static_cast<long double>(kDaysPerYear));
+}
+
+// The format used when neither radio button is checked.
+inline constexpr OutputFormat kFallbackFormat = OutputFormat::Colon;
+
+// Reads CurrentClock() and CurrentLocale(). Only EConvertError from the
+// first parse is handled; anything else leaves to the caller.
+void RunTick(ClockState& state, TickView& view);
+
+}  // namespace orvanta

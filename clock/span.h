@@ -1,0 +1,39 @@
+// Breaks a span of days into years, days, hours, minutes and seconds and
+// writes it as display text. Pure arithmetic: no clock, locale or widgets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvanta {
+
+enum class OutputFormat { Colon, Letters };
+
+// Each field is the low 16 bits of a 32-bit intermediate, so it may wrap.
+struct SpanParts {
+  int16_t years = 0;
+  int16_t days = 0;
+  int16_t hours = 0;
+  int16_t minutes = 0;
+  int16_t seconds = 0;
+
+  friend bool operator==(const SpanParts&, const SpanParts&) = default;
+};
+
+// Rounds x to the 6-byte real: 40 significant bits, 8-bit exponent (bias
+// 129), ties away from zero; magnitudes below 2^-129 become 0. The result is
+// returned exactly as long double. Non-finite input and values beyond the
+// format's range are returned unchanged (see span.cpp).
+long double NarrowToReal48(long double x);
+
+// Any double is accepted; NaN, infinities and fields beyond 32 bits give a
+// defined result (see span.cpp), never undefined behaviour.
+SpanParts BreakDownSpan(double spanDays);
+
+// The value as unsigned decimal, at least two digits, never cut.
+std::string FormatSpanField(uint16_t value);
+
+// Negative fields show as "-" and the text of their magnitudes.
+std::string FormatSpan(const SpanParts& parts, OutputFormat format);
+
+}  // namespace orvanta

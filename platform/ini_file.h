@@ -1,0 +1,56 @@
+// An initialisation file in the Windows form: [section] lines, key=value
+// entries. Sections and keys match regardless of case; the section with the
+// empty name ([]) is a section like any other. Reads come from the content
+// loaded at construction; every write replaces the whole file atomically.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+// The integer forms: leading spaces, optional sign, decimal in the signed
+// 32-bit range, or hexadecimal after "$" or "0x" with up to eight significant
+// digits taken as a 32-bit pattern. Nothing may follow. nullopt otherwise.
+std::optional<int32_t> ParseIniInteger(std::string_view text);
+
+class IniFile {
+ public:
+  // Loads path now; a missing or unreadable file reads as empty. Errors name
+  // the file by its last path component.
+  explicit IniFile(std::string path);
+
+  // For content already in memory (tests, fuzzers); writes are refused.
+  static IniFile FromContent(std::string_view content);
+
+  const std::string& path() const { return path_; }
+
+  bool hasSection(std::string_view section) const;
+  // Values up to 255 characters; longer ones are cut.
+  std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+  int32_t readInteger(std::string_view section, std::string_view key, int32_t def) const;
+  bool readBool(std::string_view section, std::string_view key, bool def) const;
+
+  // Throws Exception("Unable to write to <file name>") and leaves the file on
+  // disk as it was when the write fails. Line breaks in a value become blanks.
+  void writeString(std::string_view section, std::string_view key, std::string_view value);
+  void writeInteger(std::string_view section, std::string_view key, int32_t value);
+  void writeBool(std::string_view section, std::string_view key, bool value);
+
+ private:
+  struct Line {
+    std::string text;  // the line as read, without its line break
+  };
+  IniFile() = default;
+  void parse(std::string_view content);
+  void save() const;
+  std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
+
+  std::string path_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace orvanta
