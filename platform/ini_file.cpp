@@ -1,1 +1,376 @@
-// implementation pending
+#include "platform/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/errors.h"
+
+namespace orvanta {
+namespace {
+
+constexpr std::size_t kMaxValueLength = 255;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// ASCII only: Windows folds case this way for profile names, and a
+// locale-dependent fold would make the same file read differently per user.
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+struct Parsed {
+  enum class Kind { Other, Header, Entry } kind = Kind::Other;
+  std::string_view name;   // section name for a header, key for an entry
+  std::string_view value;  // entry only
+};
+
+Parsed Classify(std::string_view line) {
+  const std::string_view lead = Trim(line);
+  if (lead.empty() || lead.front() == ';') return {};
+  if (lead.front() == '[') {
+    // Text after the closing bracket is ignored, so "[intl] ; note" is a header.
+    const auto close = lead.find(']');
+    if (close == std::string_view::npos) return {};
+    return {Parsed::Kind::Header, Trim(lead.substr(1, close - 1)), {}};
+  }
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return {};
+  return {Parsed::Kind::Entry, Trim(line.substr(0, eq)), line.substr(eq + 1)};
+}
+
+std::string ReplaceChars(std::string_view s, std::string_view bad) {
+  std::string out(s);
+  for (char& c : out) {
+    if (bad.find(c) != std::string_view::npos) c = ' ';
+  }
+  return out;
+}
+
+// Names are brought to the form they would have when read back, both for
+// lookups and for writes, so that writing a name and reading it agree. A
+// bracket or semicolon at the start of a key would make the line a header or
+// a comment, so those are dropped.
+std::string NormaliseSection(std::string_view section) {
+  return std::string(Trim(ReplaceChars(section, "]\r\n")));
+}
+
+std::string NormaliseKey(std::string_view key) {
+  std::string k = ReplaceChars(key, "=\r\n");
+  std::string_view v = Trim(k);
+  while (!v.empty() && (v.front() == '[' || v.front() == ';')) {
+    v.remove_prefix(1);
+    v = Trim(v);
+  }
+  return std::string(v);
+}
+
+std::string_view CutValue(std::string_view value) {
+  if (value.size() <= kMaxValueLength) return value;
+  std::size_t cut = kMaxValueLength;
+  // Step back over continuation bytes to the lead byte of the character that
+  // straddles the cut, but only when there is such a lead within reach; in
+  // binary garbage the plain byte cut stands.
+  for (std::size_t back = 0; back < 3 && cut > 0; ++back) {
+    const auto b = static_cast<unsigned char>(value[cut]);
+    if ((b & 0xC0) != 0x80) break;
+    const auto prev = static_cast<unsigned char>(value[cut - 1]);
+    if (prev >= 0xC0) {
+      return value.substr(0, cut - 1);
+    }
+    if ((prev & 0xC0) != 0x80) break;
+    --cut;
+  }
+  return value.substr(0, kMaxValueLength);
+}
+
+std::string FileNameOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& name) {
+  throw Exception("Unable to write to " + name);
+}
+
+// Anything but a regular file (a directory, a FIFO, /dev/zero) reads as
+// empty rather than blocking or running forever.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string content;
+  char buf[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    content.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return content;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The umask is read from /proc because umask() can only be read by setting
+// it, which would race with any other thread creating files.
+mode_t NewFileMode() {
+  mode_t mask = 022;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) {
+      try {
+        mask = static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+      } catch (...) {
+      }
+      break;
+    }
+  }
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseIniInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  bool hex = false;
+  if (i < text.size() && text[i] == '$') {
+    hex = true;
+    i += 1;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  const std::string_view digits = text.substr(i);
+  if (digits.empty()) return std::nullopt;
+
+  if (hex) {
+    uint32_t pattern = 0;
+    int significant = 0;
+    for (char c : digits) {
+      int d;
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else return std::nullopt;
+      if (significant > 0 || d != 0) ++significant;
+      if (significant > 8) return std::nullopt;
+      pattern = (pattern << 4) | static_cast<uint32_t>(d);
+    }
+    if (negative) pattern = 0u - pattern;
+    return static_cast<int32_t>(pattern);
+  }
+
+  // Accumulate the magnitude; 2147483648 is only allowed with a minus.
+  constexpr int64_t kLimit = int64_t{1} << 31;
+  int64_t magnitude = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > kLimit) return std::nullopt;
+  }
+  if (negative) return static_cast<int32_t>(-magnitude);
+  if (magnitude == kLimit) return std::nullopt;
+  return static_cast<int32_t>(magnitude);
+}
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+  if (auto content = ReadWholeFile(path_)) parse(*content);
+}
+
+IniFile IniFile::FromContent(std::string_view content) {
+  IniFile file;
+  file.inMemory_ = true;
+  file.parse(content);
+  return file;
+}
+
+void IniFile::parse(std::string_view content) {
+  lines_.clear();
+  if (content.substr(0, kUtf8Bom.size()) == kUtf8Bom) content.remove_prefix(kUtf8Bom.size());
+  while (!content.empty()) {
+    const auto nl = content.find('\n');
+    std::string_view line = content.substr(0, nl);
+    content.remove_prefix(nl == std::string_view::npos ? content.size() : nl + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.emplace_back(line);
+  }
+}
+
+bool IniFile::hasSection(std::string_view section) const {
+  const std::string name = NormaliseSection(section);
+  for (const auto& line : lines_) {
+    const Parsed p = Classify(line);
+    if (p.kind == Parsed::Kind::Header && EqualsNoCase(p.name, name)) return true;
+  }
+  return false;
+}
+
+// A section that appears twice reads as one: the first matching entry in file
+// order wins, wherever it stands.
+std::optional<std::string_view> IniFile::find(std::string_view section, std::string_view key) const {
+  const std::string sectionName = NormaliseSection(section);
+  const std::string keyName = NormaliseKey(key);
+  bool inSection = false;  // entries before the first header are in none
+  for (const auto& line : lines_) {
+    const Parsed p = Classify(line);
+    if (p.kind == Parsed::Kind::Header) {
+      inSection = EqualsNoCase(p.name, sectionName);
+    } else if (p.kind == Parsed::Kind::Entry && inSection && EqualsNoCase(p.name, keyName)) {
+      return p.value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
+  const auto value = find(section, key);
+  return std::string(value ? CutValue(*value) : def);
+}
+
+// The number is read from the value as readString gives it, so a value is
+// never seen differently by the two.
+int32_t IniFile::readInteger(std::string_view section, std::string_view key, int32_t def) const {
+  const auto value = find(section, key);
+  if (!value) return def;
+  return ParseIniInteger(CutValue(*value)).value_or(def);
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool def) const {
+  const auto value = find(section, key);
+  if (!value) return def;
+  const auto number = ParseIniInteger(CutValue(*value));
+  return number ? *number != 0 : def;
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  if (inMemory_) ThrowWriteError("(memory)");
+  const std::string sectionName = NormaliseSection(section);
+  const std::string keyName = NormaliseKey(key);
+  const std::string entry = keyName + "=" + ReplaceChars(value, "\r\n");
+
+  std::vector<std::string> lines = lines_;
+  // The entry a read would find is the one replaced; otherwise the entry joins
+  // the first occurrence of its section, after that occurrence's last entry.
+  std::optional<std::size_t> replaceAt;
+  std::optional<std::size_t> insertAt;
+  bool inSection = false;
+  bool inFirstOccurrence = false;
+  for (std::size_t i = 0; i < lines.size() && !replaceAt; ++i) {
+    const Parsed p = Classify(lines[i]);
+    if (p.kind == Parsed::Kind::Header) {
+      inSection = EqualsNoCase(p.name, sectionName);
+      inFirstOccurrence = inSection && !insertAt;
+      if (inFirstOccurrence) insertAt = i + 1;
+    } else if (p.kind == Parsed::Kind::Entry && inSection) {
+      if (EqualsNoCase(p.name, keyName)) replaceAt = i;
+      else if (inFirstOccurrence) insertAt = i + 1;
+    }
+  }
+  if (replaceAt) {
+    lines[*replaceAt] = entry;
+  } else if (insertAt) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), entry);
+  } else {
+    lines.push_back("[" + sectionName + "]");
+    lines.push_back(entry);
+  }
+  save(lines);
+  lines_ = std::move(lines);
+}
+
+void IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value) {
+  writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
+  writeString(section, key, value ? "1" : "0");
+}
+
+// A temporary file beside the target, flushed to disk and renamed over it:
+// an interrupted or failed write leaves either the old file or the new one,
+// never half of one.
+void IniFile::save(const std::vector<std::string>& lines) const {
+  const std::string name = FileNameOf(path_);
+  namespace fs = std::filesystem;
+  const fs::path target(path_);
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) ThrowWriteError(name);
+
+  std::string content;
+  for (const auto& line : lines) {
+    content += line;
+    content += '\n';
+  }
+
+  std::string tempPath = (dir / ("." + name + ".XXXXXX")).string();
+  const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+  if (fd < 0) ThrowWriteError(name);
+
+  struct stat old {};
+  const mode_t mode = (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? (old.st_mode & 07777) : NewFileMode();
+  bool ok = ::fchmod(fd, mode) == 0;
+  ok = ok && WriteAll(fd, content);
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(tempPath.c_str(), path_.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tempPath.c_str());
+    ThrowWriteError(name);
+  }
+  // Makes the rename itself durable; the new file is already in place, so a
+  // failure here is not worth reporting.
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+}  // namespace orvanta

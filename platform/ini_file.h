@@ -15,6 +15,8 @@ namespace orvanta {
 // The integer forms: leading spaces, optional sign, decimal in the signed
 // 32-bit range, or hexadecimal after "$" or "0x" with up to eight significant
 // digits taken as a 32-bit pattern. Nothing may follow. nullopt otherwise.
+// A minus before hexadecimal negates the pattern in 32-bit arithmetic
+// ("-$10" is -16, "-$FFFFFFFF" is 1, "-$80000000" stays -2147483648).
 std::optional<int32_t> ParseIniInteger(std::string_view text);
 
 class IniFile {
@@ -23,7 +25,8 @@ class IniFile {
   // the file by its last path component.
   explicit IniFile(std::string path);
 
-  // For content already in memory (tests, fuzzers); writes are refused.
+  // For content already in memory (tests, fuzzers); writes are refused with
+  // Exception("Unable to write to (memory)").
   static IniFile FromContent(std::string_view content);
 
   const std::string& path() const { return path_; }
@@ -41,15 +44,17 @@ class IniFile {
   void writeBool(std::string_view section, std::string_view key, bool value);
 
  private:
-  struct Line {
-    std::string text;  // the line as read, without its line break
-  };
   IniFile() = default;
   void parse(std::string_view content);
-  void save() const;
+  // Writes lines as the whole file; the object's own lines are only replaced
+  // once that has succeeded, so memory and disk never disagree.
+  void save(const std::vector<std::string>& lines) const;
   std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
   std::string path_;
+  bool inMemory_ = false;
+  // Every line as read, without its line break; comments and unrecognised
+  // lines are kept so that a write gives them back untouched.
   std::vector<std::string> lines_;
 };
 
