@@ -1,7 +1,21 @@
 #include "platform/locale_values.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform/ini_file.h"
+
 namespace orvanta {
 namespace {
+
+constexpr std::size_t kShortDateHolder = 15;
+constexpr std::size_t kLongDateHolder = 31;
+constexpr std::size_t kAmPmHolder = 7;
 
 LocaleValues& ProcessLocale() {
   static LocaleValues values;
@@ -15,15 +29,309 @@ std::string TimeFormat(const LocaleValues& locale, const char* minutesAndSeconds
   return format;
 }
 
+bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Cuts to at most maxBytes, backing off to the start of a UTF-8 sequence the
+// cut would split, so a cut locale text never ends in half a character. Text
+// that is not UTF-8 (no lead byte before the cut) is cut at maxBytes as is.
+std::string CutToHolder(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t cut = maxBytes;
+  if (IsContinuationByte(static_cast<unsigned char>(text[cut]))) {
+    for (std::size_t k = cut; k > 0 && cut - k < 4; --k) {
+      const auto c = static_cast<unsigned char>(text[k - 1]);
+      if (IsContinuationByte(c)) continue;
+      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      if (length > cut - (k - 1)) cut = k - 1;
+      break;
+    }
+  }
+  return std::string(text.substr(0, cut));
+}
+
+bool IsAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A separator must fit the one-character holders and be something a user can
+// type between numbers: printable ASCII that is neither a letter, a digit nor
+// a blank. Bytes of multi-byte characters never qualify.
+bool IsSeparatorCandidate(char c) { return c > ' ' && c < 0x7F && !IsAsciiAlnum(c); }
+
+// The letters the date-time formatter reads (AM/PM, A/P and AMPM start with
+// a), plus the characters it would turn into something else.
+bool NeedsQuoting(char c) {
+  switch (c) {
+    case 'y': case 'Y': case 'm': case 'M': case 'd': case 'D':
+    case 'h': case 'H': case 'n': case 'N': case 's': case 'S':
+    case 't': case 'T': case 'c': case 'C': case 'a': case 'A':
+    case 'p': case 'P': case ':': case '"':
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct Conversion {
+  char spec = '\0';  // '\0' when the format ends inside the conversion
+  char pad = '\0';   // the last of the glibc flags '-', '_' or '0'
+  std::size_t end = 0;
+};
+
+// Reads %[flags][width][E|O]spec; `at` is just past the '%'.
+Conversion ReadConversion(std::string_view format, std::size_t at) {
+  Conversion conversion;
+  while (at < format.size() && std::string_view("-_0^#").find(format[at]) != std::string_view::npos) {
+    if (format[at] != '^' && format[at] != '#') conversion.pad = format[at];
+    ++at;
+  }
+  while (at < format.size() && format[at] >= '0' && format[at] <= '9') ++at;
+  if (at < format.size() && (format[at] == 'E' || format[at] == 'O')) ++at;
+  if (at < format.size()) conversion.spec = format[at++];
+  conversion.end = at;
+  return conversion;
+}
+
+// The composite conversions, spelled in the simple ones as glibc defines
+// them. %x is taken in its C-locale meaning: inside D_FMT it would refer to
+// D_FMT itself.
+std::string_view Expansion(char spec) {
+  switch (spec) {
+    case 'D': case 'x': return "%m/%d/%y";
+    case 'F': return "%Y-%m-%d";
+    case 'T': return "%H:%M:%S";
+    case 'R': return "%H:%M";
+    case 'r': return "%I:%M:%S %p";
+    default: return {};
+  }
+}
+
+// Walks a strftime format, calling onConversion(spec, pad) for each simple
+// conversion and onLiteral(c) for each byte of literal text (%% gives '%',
+// %n and %t give a blank). Composite conversions are walked as their
+// expansion; expansions hold no composites, so this recurses once at most.
+template <typename OnConversion, typename OnLiteral>
+void WalkFormat(std::string_view format, OnConversion&& onConversion, OnLiteral&& onLiteral) {
+  std::size_t at = 0;
+  while (at < format.size()) {
+    if (format[at] != '%') {
+      onLiteral(format[at++]);
+      continue;
+    }
+    const Conversion conversion = ReadConversion(format, at + 1);
+    at = conversion.end;
+    switch (conversion.spec) {
+      case '\0': break;
+      case '%': onLiteral('%'); break;
+      case 'n': case 't': onLiteral(' '); break;
+      default: {
+        const std::string_view expansion = Expansion(conversion.spec);
+        if (!expansion.empty()) {
+          WalkFormat(expansion, onConversion, onLiteral);
+        } else {
+          onConversion(conversion.spec, conversion.pad);
+        }
+      }
+    }
+  }
+}
+
+class LetterWriter {
+ public:
+  void letters(std::string_view run) {
+    closeQuote();
+    // Two conversions giving the same letter side by side would merge into
+    // one longer run ("%d%d" is not dddd); an empty quote keeps them apart.
+    if (!out_.empty() && lastLetter_ == run.front()) out_ += "''";
+    out_ += run;
+    lastLetter_ = run.back();
+  }
+
+  void literal(char c) {
+    lastLetter_ = '\0';
+    if (c == '/') {
+      // Left unquoted on purpose: the formatter shows it as the date
+      // separator, which is what the locale writes there.
+      closeQuote();
+      out_ += '/';
+    } else if (c == '\'') {
+      closeQuote();
+      out_ += "\"'\"";
+    } else if (NeedsQuoting(c)) {
+      if (!quoted_) out_ += '\'';
+      out_ += held_;
+      held_.clear();
+      quoted_ = true;
+      out_ += c;
+    } else if (quoted_ && held_.empty() && IsAsciiAlnum(c)) {
+      // The rest of a quoted word stays in its quote.
+      out_ += c;
+    } else if (quoted_) {
+      // Harmless either way; held until it is known whether the quote goes
+      // on, so "de " ends as 'de' and a blank rather than 'de '.
+      held_ += c;
+    } else {
+      out_ += c;
+    }
+  }
+
+  std::string finish() {
+    closeQuote();
+    return std::move(out_);
+  }
+
+ private:
+  void closeQuote() {
+    if (quoted_) out_ += '\'';
+    quoted_ = false;
+    out_ += held_;
+    held_.clear();
+  }
+
+  std::string out_;
+  std::string held_;  // harmless characters after an open quote
+  bool quoted_ = false;
+  char lastLetter_ = '\0';
+};
+
+bool Unpadded(char pad) { return pad == '-' || pad == '_'; }
+
+// The first separator character of the format's literal text, composites
+// included (so %F gives '-'), or '\0'.
+char FirstSeparator(std::string_view format) {
+  char found = '\0';
+  WalkFormat(
+      format, [](char, char) {},
+      [&found](char c) {
+        if (found == '\0' && IsSeparatorCandidate(c)) found = c;
+      });
+  return found;
+}
+
+// Sets iTime and iTLZero from the first hour conversion of a time format;
+// a format without one keeps the defaults.
+void ReadHourStyle(std::string_view timeFormat, LocaleValues& locale) {
+  bool found = false;
+  WalkFormat(
+      timeFormat,
+      [&](char spec, char pad) {
+        if (found) return;
+        switch (spec) {
+          case 'H': locale.iTime = 1; locale.iTLZero = Unpadded(pad) ? 0 : 1; break;
+          case 'I': locale.iTime = 0; locale.iTLZero = Unpadded(pad) ? 0 : 1; break;
+          case 'k': locale.iTime = 1; locale.iTLZero = pad == '0' ? 1 : 0; break;
+          case 'l': locale.iTime = 0; locale.iTLZero = pad == '0' ? 1 : 0; break;
+          default: return;
+        }
+        found = true;
+      },
+      [](char) {});
+}
+
+// One-character holders take the text's first character when it is ASCII;
+// the first byte of a multi-byte character would show as garbage.
+char FirstCharacter(std::string_view text, char fallback) {
+  if (text.empty() || static_cast<unsigned char>(text.front()) >= 0x80) return fallback;
+  return text.front();
+}
+
+std::string TextOrDefault(std::string_view text, std::size_t holder, const std::string& fallback) {
+  std::string cut = CutToHolder(text, holder);
+  return cut.empty() ? fallback : cut;
+}
+
+std::string LangInfoText(nl_item item) {
+  const char* text = nl_langinfo(item);
+  return text != nullptr ? std::string(text) : std::string();
+}
+
 }  // namespace
 
 std::string LongTimeFormat(const LocaleValues& locale) { return TimeFormat(locale, ":mm:ss"); }
 std::string ShortTimeFormat(const LocaleValues& locale) { return TimeFormat(locale, ":mm"); }
 
+// Unknown conversions (%j, %U, %C, time conversions, ...) are dropped: there
+// is no letter for them, and copying "%j" would put a stray text in every
+// date. A format ending inside a conversion drops that too.
+std::string StrftimeToLetters(std::string_view strftimeFormat) {
+  LetterWriter writer;
+  WalkFormat(
+      strftimeFormat,
+      [&writer](char spec, char pad) {
+        switch (spec) {
+          case 'd': writer.letters(Unpadded(pad) ? "d" : "dd"); break;
+          case 'e': writer.letters(pad == '0' ? "dd" : "d"); break;
+          case 'm': writer.letters(Unpadded(pad) ? "m" : "mm"); break;
+          case 'y': writer.letters("yy"); break;
+          case 'Y': writer.letters("yyyy"); break;
+          case 'b': case 'h': writer.letters("mmm"); break;
+          case 'B': writer.letters("mmmm"); break;
+          case 'a': writer.letters("ddd"); break;
+          case 'A': writer.letters("dddd"); break;
+          default: break;
+        }
+      },
+      [&writer](char c) { writer.literal(c); });
+  return writer.finish();
+}
+
+LangInfo ReadLangInfo() {
+  LangInfo info;
+  info.dFmt = LangInfoText(D_FMT);
+  info.tFmt = LangInfoText(T_FMT);
+  info.amStr = LangInfoText(AM_STR);
+  info.pmStr = LangInfoText(PM_STR);
+  info.radix = LangInfoText(RADIXCHAR);
+  const char* timeLocale = std::setlocale(LC_TIME, nullptr);
+  const std::string_view name = timeLocale != nullptr ? timeLocale : "C";
+  // C.UTF-8 and its spellings are the C locale with another character set.
+  info.isCOrPosix = name == "C" || name == "POSIX" || name.starts_with("C.");
+  return info;
+}
+
+LocaleValues LocaleFromLangInfo(const LangInfo& info) {
+  const LocaleValues defaults;
+  LocaleValues locale;
+  if (info.isCOrPosix) return locale;
+
+  locale.sShortDate = TextOrDefault(StrftimeToLetters(info.dFmt), kShortDateHolder, defaults.sShortDate);
+  if (const char separator = FirstSeparator(info.dFmt); separator != '\0') locale.sDate = separator;
+  if (const char separator = FirstSeparator(info.tFmt); separator != '\0') locale.sTime = separator;
+  ReadHourStyle(info.tFmt, locale);
+  // Locales with a 24-hour clock often have no AM/PM texts at all.
+  locale.s1159 = TextOrDefault(info.amStr, kAmPmHolder, defaults.s1159);
+  locale.s2359 = TextOrDefault(info.pmStr, kAmPmHolder, defaults.s2359);
+  locale.sDecimal = FirstCharacter(info.radix, defaults.sDecimal);
+  return locale;
+}
+
+LocaleValues LocaleFromIntl(const IniFile& winIni) {
+  constexpr std::string_view kSection = "intl";
+  const LocaleValues defaults;
+  LocaleValues locale;
+  auto text = [&](std::string_view key) { return winIni.readString(kSection, key, ""); };
+  locale.sDate = FirstCharacter(text("sDate"), defaults.sDate);
+  locale.sShortDate = TextOrDefault(text("sShortDate"), kShortDateHolder, defaults.sShortDate);
+  locale.sLongDate = TextOrDefault(text("sLongDate"), kLongDateHolder, defaults.sLongDate);
+  locale.sTime = FirstCharacter(text("sTime"), defaults.sTime);
+  locale.s1159 = TextOrDefault(text("s1159"), kAmPmHolder, defaults.s1159);
+  locale.s2359 = TextOrDefault(text("s2359"), kAmPmHolder, defaults.s2359);
+  locale.iTLZero = winIni.readInteger(kSection, "iTLZero", 0);
+  locale.iTime = winIni.readInteger(kSection, "iTime", 0);
+  locale.sDecimal = FirstCharacter(text("sDecimal"), defaults.sDecimal);
+  return locale;
+}
+
+LocaleValues LoadLocaleValues(const std::string& settingsDir) {
+  if (!settingsDir.empty()) {
+    const std::filesystem::path winIni = std::filesystem::path(settingsDir) / "win.ini";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(winIni, error)) return LocaleFromIntl(IniFile(winIni.string()));
+  }
+  return LocaleFromLangInfo(ReadLangInfo());
+}
+
 const LocaleValues& CurrentLocale() { return ProcessLocale(); }
 void SetCurrentLocale(const LocaleValues& locale) { ProcessLocale() = locale; }
-
-// FIXME: LocaleFromIntl, ReadLangInfo, LocaleFromLangInfo, StrftimeToLetters
-// and LoadLocaleValues are still to come.
 
 }  // namespace orvanta

@@ -21,6 +21,8 @@ struct LocaleValues {
   int iTLZero = 0;
   int iTime = 0;
   char sDecimal = '.';
+
+  friend bool operator==(const LocaleValues&, const LocaleValues&) = default;
 };
 
 // "h" or "hh", then ":mm:ss", then " AMPM" unless iTime is non-zero.
