@@ -21,7 +21,7 @@ struct SpanParts {
 };
 
 // Rounds x to the 6-byte real: 40 significant bits, 8-bit exponent (bias
-// 129), ties away from zero; magnitudes below 2^-129 become 0. The result is
+// 129), ties away from zero; magnitudes below 2^-128 become 0. The result is
 // returned exactly as long double. Non-finite input and values beyond the
 // format's range are returned unchanged (see span.cpp).
 long double NarrowToReal48(long double x);

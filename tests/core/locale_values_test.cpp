@@ -4,12 +4,15 @@
 #include <stdlib.h>
 
 #include <clocale>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
 
+#include "platform/date_text.h"
+#include "platform/date_time.h"
 #include "platform/ini_file.h"
 #include "platform/settings_dir.h"
 
@@ -108,6 +111,30 @@ TEST(StrftimeToLetters, KeepsLiteralTextLiteral) {
   for (const Case& c : cases) {
     EXPECT_EQ(StrftimeToLetters(c.format), c.letters) << c.format;
   }
+}
+
+// The letters, run through the program's own formatter, must write what
+// strftime writes; the C locale's names are the formatter's English ones.
+TEST(StrftimeToLetters, FormatsAsStrftimeDoes) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  std::tm tm{};
+  tm.tm_year = 2024 - 1900;
+  tm.tm_mon = 11;
+  tm.tm_mday = 25;
+  tm.tm_wday = 3;
+  const char* formats[] = {
+      "%d de %B de %Y", "it's %A", "%d\"%m'%y", "%d%d %m%B", "%a%A%b%h",
+      "Day %a, %b %Y", "%F", "%D", "%Y年%m月%d日", "%d A/P AM/PM ampm %m",
+      "%d:%m", "hms tc zq %Y", "'\"'\"",
+  };
+  const LocaleValues locale;  // '/' and ':' as separators, as written
+  for (const char* format : formats) {
+    char expected[128];
+    ASSERT_GT(std::strftime(expected, sizeof expected, format, &tm), 0u) << format;
+    EXPECT_EQ(FormatDateTime(StrftimeToLetters(format), EncodeDate(2024, 12, 25), locale), expected) << format;
+  }
+  std::setlocale(LC_ALL, saved.c_str());
 }
 
 LocaleValues With(void (*edit)(LocaleValues&)) {

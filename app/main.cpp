@@ -1,0 +1,29 @@
+#include <QApplication>
+
+#include <clocale>
+
+#include "app/forms.h"
+#include "app/main_form.h"
+#include "app/shutdown.h"
+#include "platform/locale_values.h"
+#include "platform/settings_dir.h"
+#include "settings/settings_file.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::setlocale(LC_ALL, "");
+  orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
+
+  orvanta::CreateForms();
+  orvanta::MainForm1->setSettingsPath(orvanta::DefaultSettingsPath());
+
+  orvanta::ShutdownWatcher watcher([] {
+    orvanta::MainForm1->saveForShutdown();
+    QCoreApplication::quit();
+  });
+
+  orvanta::MainForm1->show();
+  app.exec();
+  orvanta::DestroyForms();
+  return 0;
+}

@@ -1,0 +1,272 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QTimer>
+
+#include "app/forms.h"
+#include "dialogs/about_box.h"
+#include "dialogs/help_box.h"
+#include "dialogs/text_files.h"
+#include "platform/date_text.h"
+#include "platform/locale_values.h"
+#include "platform/message_box.h"
+#include "settings/controls.h"
+#include "settings/options_setup.h"
+#include "settings/settings_file.h"
+
+namespace orvanta {
+namespace {
+
+const QString kProductName = QStringLiteral("Orvanta v1.5");
+
+QFont ArialFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top, const QString& hint) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(ArialFont(11, false));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(palette);
+  label->move(8, top);
+  label->adjustSize();
+  label->setToolTip(hint);
+  return label;
+}
+
+QLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QString& accessibleName) {
+  auto* label = new QLabel(QStringLiteral("?????????"), panel);
+  label->setFont(ArialFont(13, true));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  label->setPalette(palette);
+  label->move(12, top);
+  label->adjustSize();
+  label->setToolTip(hint);
+  label->setAccessibleName(accessibleName);
+  return label;
+}
+
+// A label whose text is unchanged is not touched, so nothing repaints.
+void SetLabelText(QLabel* label, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  if (label->text() == value) return;
+  label->setText(value);
+  label->adjustSize();
+}
+
+}  // namespace
+
+TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("MainForm1"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  QFont font(QStringLiteral("System"));
+  font.setPixelSize(13);
+  setFont(font);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+
+  const QString timeHint = QStringLiteral("How long you have to live in \"years:days:hh:mm:ss\" format.");
+  const QString ageHint = QStringLiteral("How old you are in \"years:days:hh:mm:ss\" format.");
+  const QString dateHint = QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format.");
+  Label1 = MakeCaptionLabel(client, QStringLiteral("Date / Time :"), 8, dateHint);
+  Time_Left_Label = MakeCaptionLabel(client, QStringLiteral("Time Left :"), 32, timeHint);
+  Label3 = MakeCaptionLabel(client, QStringLiteral("Your Age :"), 56, ageHint);
+
+  Panel1 = new QFrame(client);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAutoFillBackground(true);
+  QPalette black = Panel1->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  Panel1->setPalette(black);
+  Panel1->setGeometry(68, 4, 180, 77);
+
+  Current_Date_Label = MakeValueLabel(Panel1, 4, dateHint, QStringLiteral("Date and time"));
+  Time_Lable = MakeValueLabel(Panel1, 28, timeHint, QStringLiteral("Time left"));
+  Age_Label = MakeValueLabel(Panel1, 52, ageHint, QStringLiteral("Your age"));
+  Current_Date_Label->setObjectName(QStringLiteral("Current_Date_Label"));
+  Time_Lable->setObjectName(QStringLiteral("Time_Lable"));
+  Age_Label->setObjectName(QStringLiteral("Age_Label"));
+  Label1->setBuddy(Current_Date_Label);
+  Time_Left_Label->setBuddy(Time_Lable);
+  Label3->setBuddy(Age_Label);
+
+  createMenu();
+
+  move(220, 274);
+  resize(266, 135);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+  Timer1->start();
+}
+
+void TMainForm1::createMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  Settings_Option = file->addAction(QStringLiteral("&Settings"));
+  file->addSeparator();
+  Exit_Option = file->addAction(QStringLiteral("E&xit"));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  Help_Option = help->addAction(QStringLiteral("&Help"));
+  help->addSeparator();
+  View_Readme_file_Option = help->addAction(QStringLiteral("&View Readme file"));
+  View_Shareware_Catalog_Option = help->addAction(QStringLiteral("View &Shareware Catalog"));
+  help->addSeparator();
+  About_Option = help->addAction(QStringLiteral("&About"));
+
+  const auto route = [this](QAction* action, void (TMainForm1::*handler)()) {
+    connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+  };
+  route(Settings_Option, &TMainForm1::SettingsOptionClick);
+  route(Exit_Option, &TMainForm1::ExitOptionClick);
+  route(Help_Option, &TMainForm1::HelpOptionClick);
+  route(View_Readme_file_Option, &TMainForm1::View_Readme_file_OptionClick);
+  route(View_Shareware_Catalog_Option, &TMainForm1::View_Shareware_Catalog_OptionClick);
+  route(About_Option, &TMainForm1::AboutOptionClick);
+}
+
+int TMainForm1::clientWidth() const { return centralWidget()->width(); }
+int TMainForm1::clientHeight() const { return centralWidget()->height(); }
+
+void TMainForm1::setClientSize(int width, int height) {
+  int menuHeight = menuBar()->heightForWidth(width);
+  if (menuHeight < 0) menuHeight = menuBar()->sizeHint().height();
+  const QSize wanted(width, height + menuHeight);
+  if (size() != wanted) resize(wanted);
+}
+
+void TMainForm1::copySettingsToClock() {
+  state_.dateOfBirthText = Options_Setup->Date_of_Birth_EditBox->text().toStdString();
+  state_.lifeExpectancy = static_cast<int16_t>(Options_Setup->Life_Expectancy_SpinEdit->value());
+}
+
+void TMainForm1::FormShow() {
+  LoadSettings(*this, *Options_Setup, settingsPath_);
+  copySettingsToClock();
+
+  SetApplicationTitle(kProductName);
+  setWindowTitle(kProductName);
+  setToolTip(QString());
+  AboutBox->setWindowTitle(QStringLiteral("About ") + kProductName + QStringLiteral(" ..."));
+  AboutBox->setProductName(kProductName);
+  AboutBox->setToolTip(QString());
+  // No start-up show command reaches a program here: the window opens normal.
+  HelpBox->setWindowTitle(kProductName + QStringLiteral(" Help ..."));
+  Options_Setup->setWindowTitle(kProductName + QStringLiteral(" Setup ..."));
+  Options_Setup->date_format_Label->setText(QString::fromStdString(CurrentLocale().sShortDate));
+  Options_Setup->date_format_Label->adjustSize();
+  state_.invalidDate = false;
+}
+
+void TMainForm1::showEvent(QShowEvent* event) {
+  if (!formShown_) {
+    formShown_ = true;
+    Guarded([this] { FormShow(); });
+  }
+  QMainWindow::showEvent(event);
+}
+
+void TMainForm1::Timer1Timer() { RunTick(state_, *this); }
+
+void TMainForm1::SettingsOptionClick() {
+  Options_Setup->exec();
+  copySettingsToClock();
+  state_.invalidDate = false;
+}
+
+void TMainForm1::ExitOptionClick() { close(); }
+
+void TMainForm1::HelpOptionClick() { HelpBox->exec(); }
+
+void TMainForm1::AboutOptionClick() {
+  // A stopped timer, not a zero interval: a Qt timer of interval 0 would fire
+  // continuously.
+  Timer1->stop();
+  AboutBox->exec();
+  copySettingsToClock();
+  Timer1->start(1000);
+}
+
+void TMainForm1::View_Readme_file_OptionClick() { ViewTextFile(ReadmePath()); }
+
+void TMainForm1::View_Shareware_Catalog_OptionClick() { ViewCatalog(AboutBox->productName()); }
+
+bool TMainForm1::FormCloseQuery() {
+  SaveSettings(*this, *Options_Setup, settingsPath_);
+  return true;
+}
+
+void TMainForm1::FormClose() { SaveSettings(*this, *Options_Setup, settingsPath_); }
+
+void TMainForm1::closeEvent(QCloseEvent* event) {
+  if (shuttingDown_) {
+    event->accept();
+    return;
+  }
+  // An error in either handler is shown and the window stays open.
+  bool closing = false;
+  Guarded([&] {
+    if (!FormCloseQuery()) return;
+    FormClose();
+    closing = true;
+  });
+  if (closing)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TMainForm1::saveForShutdown() {
+  if (shuttingDown_) return;
+  shuttingDown_ = true;
+  try {
+    SaveSettings(*this, *Options_Setup, settingsPath_);
+  } catch (const std::exception&) {
+    // Nobody is left to read a box; the old file stays whole.
+  }
+}
+
+std::optional<OutputFormat> TMainForm1::outputFormat() {
+  if (Options_Setup->Colon_RadioButton->isChecked()) return OutputFormat::Colon;
+  if (Options_Setup->YDHMS_RadioButton->isChecked()) return OutputFormat::Letters;
+  return std::nullopt;
+}
+
+void TMainForm1::setTimeLeftText(const std::string& text) { SetLabelText(Time_Lable, text); }
+void TMainForm1::setAgeText(const std::string& text) { SetLabelText(Age_Label, text); }
+void TMainForm1::setCurrentDateText(const std::string& text) { SetLabelText(Current_Date_Label, text); }
+
+void TMainForm1::setDateOfBirthBoxText(const std::string& text) {
+  Options_Setup->Date_of_Birth_EditBox->setText(QString::fromStdString(text));
+}
+
+void TMainForm1::showDateError(const std::string& message) { ShowPlainMessage(QString::fromStdString(message)); }
+
+void TMainForm1::sizePanelToLabels() {
+  int width = 0;
+  for (const QLabel* label : {Current_Date_Label, Time_Lable, Age_Label})
+    width = std::max(width, 2 * label->x() + label->width());
+  if (Panel1->width() != width) Panel1->resize(width, Panel1->height());
+}
+
+void TMainForm1::sizeWindowToPanel() {
+  setClientSize(Time_Left_Label->x() + Panel1->x() + Panel1->width(), 2 * Panel1->y() + Panel1->height());
+}
+
+}  // namespace orvanta

@@ -1,0 +1,180 @@
+#include "settings/controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <algorithm>
+
+#include "platform/ini_file.h"
+
+namespace orvanta {
+
+LimitedLineEdit::LimitedLineEdit(int typingLimit, QWidget* parent) : QLineEdit(parent), typingLimit_(typingLimit) {
+  setAcceptDrops(false);
+}
+
+int LimitedLineEdit::room() const {
+  return std::max(0, typingLimit_ - (int(text().size()) - int(selectedText().size())));
+}
+
+void LimitedLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    pasteWithinLimit();
+    event->accept();
+    return;
+  }
+  const QString typed = event->text();
+  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  if (inserts && int(typed.size()) > room()) {
+    QApplication::beep();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void LimitedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The stock paste would insert past the limit; route it through ours.
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String("edit-paste")) {
+      action->disconnect();
+      connect(action, &QAction::triggered, this, &LimitedLineEdit::pasteWithinLimit);
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void LimitedLineEdit::pasteWithinLimit() {
+  QString clip = QApplication::clipboard()->text();
+  clip.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  const int fits = room();
+  if (int(clip.size()) > fits) {
+    QApplication::beep();
+    clip.truncate(fits);
+  }
+  if (!clip.isEmpty() || hasSelectedText()) insert(clip);
+}
+
+bool ParseSpinEditText(const QString& text, int32_t& value) {
+  // Decimal or "$" hexadecimal only: the "0x" spelling is a settings-file
+  // form, not one the number box reads.
+  QString rest = text;
+  qsizetype i = 0;
+  while (i < rest.size() && rest.at(i) == QLatin1Char(' ')) ++i;
+  if (i < rest.size() && (rest.at(i) == QLatin1Char('+') || rest.at(i) == QLatin1Char('-'))) ++i;
+  if (i + 1 < rest.size() && rest.at(i) == QLatin1Char('0') &&
+      (rest.at(i + 1) == QLatin1Char('x') || rest.at(i + 1) == QLatin1Char('X')))
+    return false;
+  const auto parsed = ParseIniInteger(text.toStdString());
+  if (!parsed) return false;
+  value = *parsed;
+  return true;
+}
+
+SpinEdit::SpinEdit(int32_t minimum, int32_t maximum, QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
+  setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  setKeyboardTracking(true);
+  setAccelerated(false);
+  setFrame(true);
+  lineEdit()->setAcceptDrops(true);
+}
+
+int32_t SpinEdit::value() const {
+  int32_t parsed = 0;
+  return ParseSpinEditText(text(), parsed) ? parsed : minimum_;
+}
+
+void SpinEdit::setValue(int32_t value) { setText(QString::number(std::clamp(value, minimum_, maximum_))); }
+
+QString SpinEdit::text() const { return lineEdit()->text(); }
+
+void SpinEdit::setText(const QString& text) {
+  if (lineEdit()->text() != text) lineEdit()->setText(text);
+}
+
+void SpinEdit::stepBy(int steps) {
+  const int64_t next = int64_t(value()) + steps;
+  setValue(int32_t(std::clamp<int64_t>(next, minimum_, maximum_)));
+  lineEdit()->selectAll();
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
+
+QValidator::State SpinEdit::validate(QString&, int&) const {
+  // Any text may stand in the box (a paste is not filtered); value() decides
+  // what it means.
+  return QValidator::Acceptable;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      stepBy(1);
+      event->accept();
+      return;
+    case Qt::Key_Down:
+      stepBy(-1);
+      event->accept();
+      return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      QApplication::beep();
+      event->accept();
+      return;
+    default:
+      break;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    lineEdit()->paste();
+    event->accept();
+    return;
+  }
+  const QString typed = event->text();
+  const bool control = typed.isEmpty() || !typed.at(0).isPrint() ||
+                       (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  if (!control) {
+    const QChar c = typed.at(0);
+    const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+                         c == QLatin1Char('-') || c == decimalSeparator_;
+    if (!allowed || typed.size() != 1) {
+      QApplication::beep();
+      event->accept();
+      return;
+    }
+  }
+  QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+  QAbstractSpinBox::focusOutEvent(event);
+  // Only a move to another control of the dialog clamps; switching to
+  // another window or closing the dialog leaves the text as typed.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    setValue(value());
+}
+
+PairedRadioButton::PairedRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+  setAutoExclusive(false);
+  connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+    if (checked && partner_) partner_->setChecked(false);
+  });
+}
+
+void PairedRadioButton::setPartner(PairedRadioButton* partner) { partner_ = partner; }
+
+void PairedRadioButton::nextCheckState() { setChecked(true); }
+
+}  // namespace orvanta

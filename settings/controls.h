@@ -1,0 +1,81 @@
+// The settings dialog's three kinds of control, each keeping the rules of the
+// old desktop's stock controls where Qt's own would not: a line edit that
+// limits only typing, a number box that holds any text and clamps only when
+// set, stepped or left, and radio buttons the program may leave all unchecked.
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cstdint>
+
+namespace orvanta {
+
+// Typing and pasting stop at the limit; setText() never cuts.
+class LimitedLineEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit LimitedLineEdit(int typingLimit, QWidget* parent = nullptr);
+  int typingLimit() const { return typingLimit_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void pasteWithinLimit();
+  int room() const;
+
+  int typingLimit_;
+};
+
+// Reads its value from its text every time; see value().
+class SpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+ public:
+  SpinEdit(int32_t minimum, int32_t maximum, QWidget* parent = nullptr);
+
+  // The text as a whole number (leading blanks, sign, decimal or "$" hex);
+  // the minimum when it does not parse. Never clamped.
+  int32_t value() const;
+  // Clamps to the range and rewrites the text.
+  void setValue(int32_t value);
+  QString text() const;
+  void setText(const QString& text);
+
+  void stepBy(int steps) override;
+  // The decimal separator typing accepts besides digits and signs.
+  void setDecimalSeparator(QChar separator) { decimalSeparator_ = separator; }
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  QValidator::State validate(QString& input, int& pos) const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int32_t minimum_;
+  int32_t maximum_;
+  QChar decimalSeparator_ = QLatin1Char('.');
+};
+
+// Parses a number box's text; nullopt-like failure is reported as false.
+bool ParseSpinEditText(const QString& text, int32_t& value);
+
+// Checking one button of a pair unchecks its partner; a click never unchecks,
+// but the program may uncheck both.
+class PairedRadioButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit PairedRadioButton(const QString& text, QWidget* parent = nullptr);
+  void setPartner(PairedRadioButton* partner);
+
+ protected:
+  void nextCheckState() override;
+
+ private:
+  PairedRadioButton* partner_ = nullptr;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,133 @@
+#include "settings/options_setup.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/date_text.h"
+#include "platform/errors.h"
+#include "platform/locale_values.h"
+#include "platform/message_box.h"
+#include "settings/controls.h"
+
+namespace orvanta {
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TOptions_Setup::TOptions_Setup(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Options_Setup"));
+  setWindowTitle(QStringLiteral("Setup :"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(324, 235);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  font.setBold(true);
+  setFont(font);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  setPalette(palette);
+
+  Bevel2 = new QFrame(this);
+  Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel2->setGeometry(8, 24, 305, 165);
+
+  Label2 = MakeLabel(this, QStringLiteral("Date of Birth :"), 16, 40);
+  Date_of_Birth_EditBox = new LimitedLineEdit(10, this);
+  Date_of_Birth_EditBox->setObjectName(QStringLiteral("Date_of_Birth_EditBox"));
+  Date_of_Birth_EditBox->setGeometry(120, 36, 81, 20);
+  Date_of_Birth_EditBox->setAccessibleName(QStringLiteral("Date of birth"));
+  Label2->setBuddy(Date_of_Birth_EditBox);
+  date_format_Label = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
+
+  Label3 = MakeLabel(this, QStringLiteral("Life Expectancy :"), 16, 80);
+  Life_Expectancy_SpinEdit = new SpinEdit(1, 200, this);
+  Life_Expectancy_SpinEdit->setObjectName(QStringLiteral("Life_Expectancy_SpinEdit"));
+  Life_Expectancy_SpinEdit->setGeometry(121, 75, 56, 22);
+  Life_Expectancy_SpinEdit->setValue(75);
+  Life_Expectancy_SpinEdit->setDecimalSeparator(QLatin1Char(CurrentLocale().sDecimal));
+  Life_Expectancy_SpinEdit->setAccessibleName(QStringLiteral("Life expectancy in years"));
+  Label3->setBuddy(Life_Expectancy_SpinEdit);
+  Label4 = MakeLabel(this, QStringLiteral("(Years)"), 213, 80);
+
+  RadioGroup1 = new QGroupBox(QStringLiteral("Date Output Formats :"), this);
+  RadioGroup1->setGeometry(16, 112, 289, 65);
+
+  // The buttons belong to the dialog, drawn over the frame, so that the frame
+  // does not make them exclusive.
+  Colon_RadioButton = new PairedRadioButton(QStringLiteral("Seperate Date output with ':'."), this);
+  Colon_RadioButton->setObjectName(QStringLiteral("Colon_RadioButton"));
+  Colon_RadioButton->setGeometry(24, 132, 201, 17);
+  YDHMS_RadioButton =
+      new PairedRadioButton(QStringLiteral("Seperate Date output with 'y', 'd', 'h', 'm', 's'."), this);
+  YDHMS_RadioButton->setObjectName(QStringLiteral("YDHMS_RadioButton"));
+  YDHMS_RadioButton->setGeometry(24, 152, 273, 17);
+  Colon_RadioButton->setPartner(YDHMS_RadioButton);
+  YDHMS_RadioButton->setPartner(Colon_RadioButton);
+
+  OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setGeometry(128, 200, 77, 27);
+  OKBtn->setDefault(true);
+  OKBtn->setAutoDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    // The modal result is OK before the handler runs: the dialog closes
+    // whatever the check finds.
+    setResult(QDialog::Accepted);
+    Guarded([this] { OKBtnClick(); });
+    accept();
+  });
+
+  setTabOrder(Date_of_Birth_EditBox, Life_Expectancy_SpinEdit);
+  setTabOrder(Life_Expectancy_SpinEdit, Colon_RadioButton);
+  setTabOrder(Colon_RadioButton, YDHMS_RadioButton);
+  setTabOrder(YDHMS_RadioButton, OKBtn);
+}
+
+void TOptions_Setup::FormActivate() { snapshot_ = Date_of_Birth_EditBox->text(); }
+
+void TOptions_Setup::OKBtnClick() {
+  try {
+    ParseShortDate(Date_of_Birth_EditBox->text().toStdString());
+  } catch (const EConvertError& error) {
+    ShowPlainMessage(QString::fromStdString(error.message()));
+    Date_of_Birth_EditBox->setText(snapshot_);
+  }
+}
+
+void TOptions_Setup::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    if (!shownBefore_) {
+      shownBefore_ = true;
+      if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    OKBtn->setFocus(Qt::OtherFocusReason);
+    FormActivate();
+  }
+  QDialog::showEvent(event);
+}
+
+void TOptions_Setup::keyPressEvent(QKeyEvent* event) {
+  // Esc does nothing here: there is no cancel, and closing goes through OK
+  // or the window's own close.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace orvanta

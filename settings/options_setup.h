@@ -1,0 +1,52 @@
+// The settings dialog. Its controls are the program's record of the current
+// settings for the whole run: the settings file loads into them and is
+// written from them, and the tick reads the format from its radio buttons.
+// It checks the date of birth on OK; it does not hand values to the clock.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace orvanta {
+
+class LimitedLineEdit;
+class PairedRadioButton;
+class SpinEdit;
+
+class TOptions_Setup : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TOptions_Setup(QWidget* parent = nullptr);
+
+  QFrame* Bevel2;
+  QLabel* Label2;
+  LimitedLineEdit* Date_of_Birth_EditBox;
+  QLabel* date_format_Label;
+  QLabel* Label3;
+  SpinEdit* Life_Expectancy_SpinEdit;
+  QLabel* Label4;
+  QGroupBox* RadioGroup1;
+  PairedRadioButton* Colon_RadioButton;
+  PairedRadioButton* YDHMS_RadioButton;
+  QPushButton* OKBtn;
+
+  const QString& snapshot() const { return snapshot_; }
+
+  void FormActivate();
+  void OKBtnClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString snapshot_;
+  bool shownBefore_ = false;
+};
+
+}  // namespace orvanta
