@@ -1,1 +1,198 @@
+#include "clock/clock_tick.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/date_text.h"
+#include "platform/date_time.h"
+#include "platform/locale_values.h"
+
+namespace orvanta {
+namespace {
+
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+year_month_day Ymd(int y, unsigned m, unsigned d) {
+  return year_month_day{year{y}, std::chrono::month{m}, std::chrono::day{d}};
+}
+
+// Keeps what a tick wrote and how often, as the main window would show it.
+class RecordingView : public TickView {
+ public:
+  std::optional<OutputFormat> format = OutputFormat::Colon;
+  std::string timeLeft = "?????????";
+  std::string age = "?????????";
+  std::string current = "?????????";
+  std::string dateBox;
+  std::vector<std::string> messages;
+  int panelSizings = 0;
+  int windowSizings = 0;
+  std::function<void()> whileMessageOpen;
+
+  std::optional<OutputFormat> outputFormat() override { return format; }
+  void setTimeLeftText(const std::string& text) override { timeLeft = text; }
+  void setAgeText(const std::string& text) override { age = text; }
+  void setCurrentDateText(const std::string& text) override { current = text; }
+  void setDateOfBirthBoxText(const std::string& text) override { dateBox = text; }
+  void showDateError(const std::string& message) override {
+    messages.push_back(message);
+    if (whileMessageOpen) whileMessageOpen();
+  }
+  void sizePanelToLabels() override { ++panelSizings; }
+  void sizeWindowToPanel() override { ++windowSizings; }
+};
+
+class ClockTickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetClock(clock_);
+    SetCurrentLocale(LocaleValues{});
+  }
+  void TearDown() override { ResetClock(); }
+
+  SimulatedClock clock_;
+};
+
+TEST_F(ClockTickTest, AliveTicksShowTimeLeftAndAgeInBothFormats) {
+  const struct {
+    const char* name;
+    const char* dateOfBirth;
+    int16_t lifeExpectancy;
+    year_month_day today;
+    int h, m, s, centis;
+    const char* timeLeftColon;
+    const char* timeLeftLetters;
+    const char* ageColon;
+    const char* ageLetters;
+  } kCases[] = {
+      {"afternoon", "1/1/1960", 75, Ymd(1998, 3, 15), 13, 45, 30, 0, "36:291:04:14:30", "36y 291d 04h 14m 30s",
+       "38:74:13:45:30", "38y 74d 13h 45m 30s"},
+      {"midnight", "1/1/1960", 75, Ymd(1998, 3, 15), 0, 0, 0, 0, "36:291:18:00:00", "36y 291d 18h 00m 00s",
+       "38:73:00:00:00", "38y 73d 00h 00m 00s"},
+      {"morning", "6/20/1975", 80, Ymd(2001, 9, 11), 8, 46, 40, 0, "53:281:15:13:20", "53y 281d 15h 13m 20s",
+       "26:83:08:46:40", "26y 83d 08h 46m 40s"},
+      {"leap_day", "2/28/1950", 70, Ymd(2000, 2, 29), 23, 59, 59, 0, "19:363:12:00:01", "19y 363d 12h 00m 01s",
+       "50:01:23:59:59", "50y 01d 23h 59m 59s"},
+      {"new_year_eve_birth", "12/31/1990", 90, Ymd(2024, 7, 4), 6, 30, 15, 0, "56:179:05:29:45",
+       "56y 179d 05h 29m 45s", "33:186:06:30:15", "33y 186d 06h 30m 15s"},
+      {"born_today", "3/15/1998", 200, Ymd(1998, 3, 15), 13, 45, 30, 0, "199:364:10:14:30",
+       "199y 364d 10h 14m 30s", "00:00:13:45:30", "00y 00d 13h 45m 30s"},
+      // Just past a whole minute, the age's rounded seconds show 60.
+      {"age_seconds_sixty", "1/1/1960", 75, Ymd(1998, 3, 15), 13, 45, 59, 60, "36:291:04:14:00",
+       "36y 291d 04h 14m 00s", "38:74:13:45:60", "38y 74d 13h 45m 60s"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    clock_.set(c.today, c.h, c.m, c.s, c.centis);
+    for (const auto format : {OutputFormat::Colon, OutputFormat::Letters}) {
+      ClockState state{c.dateOfBirth, c.lifeExpectancy, false};
+      RecordingView view;
+      view.format = format;
+      RunTick(state, view);
+      const bool colon = format == OutputFormat::Colon;
+      EXPECT_EQ(view.timeLeft, colon ? c.timeLeftColon : c.timeLeftLetters);
+      EXPECT_EQ(view.age, colon ? c.ageColon : c.ageLetters);
+      EXPECT_EQ(view.current, DateTimeText(CurrentDateTime()));
+      EXPECT_EQ(view.panelSizings, 1);
+      EXPECT_EQ(view.windowSizings, 1);
+      EXPECT_FALSE(state.invalidDate);
+    }
+  }
+}
+
+TEST_F(ClockTickTest, MomentOfDeathFallsOnAQuarterDay) {
+  const TDateTime born = EncodeDate(1960, 1, 1);
+  for (int16_t years = 0; years < 8; ++years) {
+    const double fraction = MomentOfDeath(born, years) - std::floor(MomentOfDeath(born, years));
+    EXPECT_DOUBLE_EQ(fraction, (years % 4) * 0.25) << years;
+  }
+}
+
+TEST_F(ClockTickTest, DeadFromTheFirstMidnightAfterTheMoment) {
+  ClockState state{"1/1/1960", 75, false};
+  RecordingView view;
+
+  clock_.set(Ymd(2034, 12, 31), 17, 59, 59);
+  RunTick(state, view);
+  EXPECT_EQ(view.timeLeft, "00:00:00:00:01");
+  const std::string lastAge = view.age;
+
+  // Between the moment (18:00) and midnight the span is negative.
+  clock_.set(Ymd(2034, 12, 31), 18, 0, 10);
+  RunTick(state, view);
+  EXPECT_EQ(view.timeLeft, "-00:00:00:00:10");
+
+  clock_.set(Ymd(2035, 1, 1), 0, 0, 0);
+  view.age = lastAge;
+  RunTick(state, view);
+  EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
+  EXPECT_EQ(view.age, lastAge);
+  EXPECT_EQ(view.current, "1/1/35");
+  EXPECT_EQ(view.panelSizings, 3);
+  EXPECT_EQ(view.windowSizings, 3);
+}
+
+TEST_F(ClockTickTest, InvalidDateIsReportedOnceAndEverythingStandsStill) {
+  clock_.set(Ymd(2026, 12, 22), 10, 0, 0);
+  ClockState state{"31/12/1999", 75, false};
+  RecordingView view;
+  // A tick that arrives while the message is open takes the short path.
+  view.whileMessageOpen = [&] { RunTick(state, view); };
+
+  RunTick(state, view);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0], "'31/12/1999' is not a valid date");
+  EXPECT_TRUE(state.invalidDate);
+  EXPECT_EQ(state.dateOfBirthText, "31/12/1999");
+  EXPECT_EQ(view.timeLeft, "Sorry, invalid date.");
+  // The box gets today with the full year, so it reads back as today.
+  EXPECT_EQ(view.dateBox, "12/22/2026");
+  EXPECT_EQ(ParseShortDate(view.dateBox), CurrentDate());
+  EXPECT_EQ(view.current, "?????????");
+  EXPECT_EQ(view.age, "?????????");
+  EXPECT_EQ(view.panelSizings, 0);
+  EXPECT_EQ(view.windowSizings, 2);
+
+  clock_.set(Ymd(2026, 12, 22), 10, 0, 5);
+  RunTick(state, view);
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.current, "?????????");
+  EXPECT_EQ(view.windowSizings, 3);
+}
+
+TEST_F(ClockTickTest, EachSpanTextReadsTheFormatAnewAndNeitherMeansColon) {
+  clock_.set(Ymd(1998, 3, 15), 13, 45, 30);
+  ClockState state{"1/1/1960", 75, false};
+
+  struct SwitchingView : RecordingView {
+    int asked = 0;
+    std::optional<OutputFormat> outputFormat() override {
+      return ++asked == 1 ? OutputFormat::Letters : OutputFormat::Colon;
+    }
+  } switching;
+  RunTick(state, switching);
+  EXPECT_EQ(switching.timeLeft, "36y 291d 04h 14m 30s");
+  EXPECT_EQ(switching.age, "38:74:13:45:30");
+
+  RecordingView neither;
+  neither.format = std::nullopt;
+  RunTick(state, neither);
+  EXPECT_EQ(neither.timeLeft, "36:291:04:14:30");
+}
+
+TEST_F(ClockTickTest, BirthAfterNowShowsANegativeAge) {
+  clock_.set(Ymd(2026, 12, 22), 12, 0, 0);
+  ClockState state{"12/23/2026", 75, false};
+  RecordingView view;
+  RunTick(state, view);
+  EXPECT_EQ(view.age, "-00:00:12:00:00");
+}
+
+}  // namespace
+}  // namespace orvanta
