@@ -1,8 +1,329 @@
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRadioButton>
 #include <QTest>
 
-class Placeholder : public QObject {
+#include <csignal>
+
+#include "fixture.h"
+#include "platform/date_text.h"
+#include "settings/controls.h"
+#include "settings/options_setup.h"
+
+using namespace orvanta;
+using orvanta::testing::CloseBox;
+using orvanta::testing::OnNextModal;
+using orvanta::testing::Program;
+using orvanta::testing::Ymd;
+
+namespace {
+
+void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, bool colon) {
+  Options_Setup->Date_of_Birth_EditBox->setText(dateOfBirth);
+  Options_Setup->Life_Expectancy_SpinEdit->setValue(lifeExpectancy);
+  (colon ? Options_Setup->Colon_RadioButton : Options_Setup->YDHMS_RadioButton)->setChecked(true);
+  auto& state = MainForm1->clockState();
+  state.dateOfBirthText = dateOfBirth.toStdString();
+  state.lifeExpectancy = static_cast<int16_t>(lifeExpectancy);
+  state.invalidDate = false;
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
   Q_OBJECT
+
+ private slots:
+  void firstRunUsesTheDefaults();
+  void tickWritesTheLabelsAndSizesTheWindow_data();
+  void tickWritesTheLabelsAndSizesTheWindow();
+  void deadFromMidnightAndTheAgeStandsStill();
+  void invalidDateIsReportedOnceWhileEverythingStandsStill();
+  void loadReadsEachEntryAsWritten_data();
+  void loadReadsEachEntryAsWritten();
+  void closeWritesExactlyTheNineEntries();
+  void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
+  void windowAndMenuAreAsDesigned();
+  void terminationSignalSavesTheSettings();
 };
 
-QTEST_MAIN(Placeholder)
+void MainFormTest::firstRunUsesTheDefaults() {
+  Program program;
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.start();
+  QCOMPARE(MainForm1->x(), 250);
+  QCOMPARE(MainForm1->y(), 300);
+  // The full year, so that the text reads back as today and not 1898.
+  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("3/15/1998"));
+  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->value(), 75);
+  QVERIFY(Options_Setup->Colon_RadioButton->isChecked());
+  QVERIFY(!Options_Setup->YDHMS_RadioButton->isChecked());
+  QCOMPARE(MainForm1->windowTitle(), QStringLiteral("Orvanta v1.5"));
+  QCOMPARE(Options_Setup->windowTitle(), QStringLiteral("Orvanta v1.5 Setup ..."));
+  QCOMPARE(Options_Setup->date_format_Label->text(), QStringLiteral("m/d/yy"));
+
+  MainForm1->Timer1Timer();
+  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("74:364:04:14:30"));
+  QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("00:00:13:45:30"));
+  QCOMPARE(MainForm1->Current_Date_Label->text(), QStringLiteral("3/15/98 1:45:30 pm"));
+}
+
+void MainFormTest::tickWritesTheLabelsAndSizesTheWindow_data() {
+  QTest::addColumn<QString>("dateOfBirth");
+  QTest::addColumn<int>("lifeExpectancy");
+  QTest::addColumn<bool>("colon");
+  QTest::addColumn<QString>("timeLeft");
+  QTest::addColumn<QString>("age");
+  QTest::newRow("colon") << "1/1/1960" << 75 << true << "36:291:04:14:30" << "38:74:13:45:30";
+  QTest::newRow("letters") << "1/1/1960" << 75 << false << "36y 291d 04h 14m 30s" << "38y 74d 13h 45m 30s";
+  QTest::newRow("born today, letters") << "3/15/1998" << 200 << false << "199y 364d 10h 14m 30s"
+                                       << "00y 00d 13h 45m 30s";
+}
+
+void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
+  QFETCH(QString, dateOfBirth);
+  QFETCH(int, lifeExpectancy);
+  QFETCH(bool, colon);
+  QFETCH(QString, timeLeft);
+  QFETCH(QString, age);
+  Program program;
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.start();
+  SetDateAndFormat(program, dateOfBirth, lifeExpectancy, colon);
+
+  MainForm1->Timer1Timer();
+  QCOMPARE(MainForm1->Time_Lable->text(), timeLeft);
+  QCOMPARE(MainForm1->Age_Label->text(), age);
+
+  // Each label fits its text; the panel is 24 pixels wider than the widest
+  // and the window's client area follows the panel.
+  int widest = 0;
+  for (QLabel* label : {MainForm1->Current_Date_Label, MainForm1->Time_Lable, MainForm1->Age_Label}) {
+    QCOMPARE(label->size(), label->sizeHint());
+    widest = std::max(widest, label->width());
+  }
+  QCOMPARE(MainForm1->Panel1->width(), widest + 24);
+  QCOMPARE(MainForm1->clientWidth(), 8 + 68 + MainForm1->Panel1->width());
+  QCOMPARE(MainForm1->clientHeight(), 85);
+}
+
+void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
+  Program program;
+  program.start();
+  SetDateAndFormat(program, QStringLiteral("1/1/1960"), 75, true);
+
+  program.clock.set(Ymd(2034, 12, 31), 17, 59, 59);
+  MainForm1->Timer1Timer();
+  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("00:00:00:00:01"));
+  const QString lastAge = MainForm1->Age_Label->text();
+
+  program.clock.set(Ymd(2035, 1, 1), 0, 0, 0);
+  MainForm1->Timer1Timer();
+  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("Sorry, you are dead."));
+  QCOMPARE(MainForm1->Age_Label->text(), lastAge);
+  QCOMPARE(MainForm1->Current_Date_Label->text(), QStringLiteral("1/1/35"));
+  const int deadWidth = MainForm1->Time_Lable->width();
+  QCOMPARE(MainForm1->Panel1->width(), std::max({deadWidth, lastAge.isEmpty() ? 0 : MainForm1->Age_Label->width(),
+                                                 MainForm1->Current_Date_Label->width()}) +
+                                           24);
+}
+
+void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
+  Program program;
+  program.clock.set(Ymd(2026, 12, 22), 10, 0, 0);
+  program.start();
+  SetDateAndFormat(program, QStringLiteral("31/12/1999"), 75, true);
+  const QString dateBefore = MainForm1->Current_Date_Label->text();
+
+  int boxes = 0;
+  OnNextModal([&](QWidget* modal) {
+    ++boxes;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("'31/12/1999' is not a valid date"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("main_form_test"));
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->buttons().first()->text(), QStringLiteral("&OK"));
+    QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("12/22/2026"));
+    QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("Sorry, invalid date."));
+    // A tick arriving while the box is open neither asks again nor moves on.
+    program.clock.set(Ymd(2026, 12, 22), 10, 0, 1);
+    MainForm1->Timer1Timer();
+    QCOMPARE(QApplication::activeModalWidget(), modal);
+    QCOMPARE(MainForm1->Current_Date_Label->text(), dateBefore);
+    CloseBox(modal);
+  });
+  MainForm1->Timer1Timer();
+  QCOMPARE(boxes, 1);
+  QVERIFY(MainForm1->clockState().invalidDate);
+  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("31/12/1999"));
+
+  program.clock.set(Ymd(2026, 12, 22), 10, 0, 7);
+  MainForm1->Timer1Timer();
+  QCOMPARE(MainForm1->Current_Date_Label->text(), dateBefore);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void MainFormTest::loadReadsEachEntryAsWritten_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("life 500 clamps") << QByteArray("[]\nlife_expectancy=500\n") << "life" << "200";
+  QTest::newRow("life 0 clamps") << QByteArray("[]\nlife_expectancy=0\n") << "life" << "1";
+  QTest::newRow("life abc default") << QByteArray("[]\nlife_expectancy=abc\n") << "life" << "75";
+  QTest::newRow("top 0x40") << QByteArray("[]\nwindow_top_posn=0x40\n") << "top" << "64";
+  QTest::newRow("top $40") << QByteArray("[]\nwindow_top_posn=$40\n") << "top" << "64";
+  QTest::newRow("top with a trailing blank") << QByteArray("[]\nwindow_top_posn=64 \n") << "top" << "300";
+  QTest::newRow("left low 16 bits") << QByteArray("[]\nwindow_left_posn=65636\n") << "left" << "100";
+  QTest::newRow("colon yes") << QByteArray("[]\nColon_RadioButton=yes\n") << "format" << "colon";
+  QTest::newRow("both true") << QByteArray("[]\nColon_RadioButton=1\nYDHMS_RadioButton=1\n") << "format"
+                             << "letters";
+  QTest::newRow("letters") << QByteArray("[]\nColon_RadioButton=0\nYDHMS_RadioButton=1\n") << "format"
+                           << "letters";
+  QTest::newRow("neither") << QByteArray("[]\nColon_RadioButton=0\nYDHMS_RadioButton=0\n") << "format"
+                           << "neither";
+  QTest::newRow("long date loads whole") << QByteArray("[]\ndate_of_birth=01/01/1960 and more\n") << "date"
+                                         << "01/01/1960 and more";
+  QTest::newRow("key case ignored") << QByteArray("[]\nDATE_OF_BIRTH=7/4/1976\n") << "date" << "7/4/1976";
+  QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n\xff\xfe") << "date" << "3/15/1998";
+}
+
+void MainFormTest::loadReadsEachEntryAsWritten() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, what);
+  QFETCH(QString, expected);
+  Program program;
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.writeSettings(file);
+  program.start();
+  QString actual;
+  if (what == QLatin1String("life")) actual = QString::number(Options_Setup->Life_Expectancy_SpinEdit->value());
+  if (what == QLatin1String("top")) actual = QString::number(MainForm1->y());
+  if (what == QLatin1String("left")) actual = QString::number(MainForm1->x());
+  if (what == QLatin1String("date")) actual = Options_Setup->Date_of_Birth_EditBox->text();
+  if (what == QLatin1String("format")) {
+    const bool colon = Options_Setup->Colon_RadioButton->isChecked();
+    const bool letters = Options_Setup->YDHMS_RadioButton->isChecked();
+    QVERIFY(!(colon && letters));
+    actual = colon ? QStringLiteral("colon") : letters ? QStringLiteral("letters") : QStringLiteral("neither");
+  }
+  QCOMPARE(actual, expected);
+  QCOMPARE(QString::fromStdString(MainForm1->clockState().dateOfBirthText),
+           Options_Setup->Date_of_Birth_EditBox->text());
+}
+
+void MainFormTest::closeWritesExactlyTheNineEntries() {
+  Program program;
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.start();
+  MainForm1->move(30, 40);
+  Options_Setup->Date_of_Birth_EditBox->setText(QStringLiteral("1/1/1960"));
+  Options_Setup->Life_Expectancy_SpinEdit->setText(QStringLiteral("500"));
+  Options_Setup->YDHMS_RadioButton->setChecked(true);
+  MainForm1->Timer1Timer();
+  const int width = MainForm1->clientWidth();
+  const int panel = MainForm1->Panel1->width();
+  QVERIFY(MainForm1->close());
+
+  // The number box's text is written as read, unclamped.
+  const QByteArray expected = QStringLiteral(
+                                  "[]\nwindow_top_posn=40\nwindow_left_posn=30\nwindow_ClientWidth=%1\n"
+                                  "window_ClientHeight=85\ndate_of_birth=1/1/1960\nlife_expectancy=500\n"
+                                  "Colon_RadioButton=0\nYDHMS_RadioButton=1\nPanel1.Width=%2\n")
+                                  .arg(width)
+                                  .arg(panel)
+                                  .toUtf8();
+  QCOMPARE(program.readSettings(), expected);
+
+  // And the next start finds everything as it was left.
+  DestroyForms();
+  CreateForms();
+  MainForm1->setSettingsPath(program.settingsPath());
+  program.start();
+  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->value(), 200);
+  QVERIFY(Options_Setup->YDHMS_RadioButton->isChecked());
+  QVERIFY(!Options_Setup->Colon_RadioButton->isChecked());
+  QCOMPARE(MainForm1->x(), 30);
+  QCOMPARE(MainForm1->y(), 40);
+}
+
+void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
+  Program program;
+  program.start();
+  // A settings "directory" that is a plain file cannot take the new file,
+  // whoever runs the test.
+  QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  MainForm1->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+
+  QStringList seen;
+  for (int i = 0; i < 2; ++i) {
+    OnNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      seen << box->text();
+      QCOMPARE(box->windowTitle(), QStringLiteral("Orvanta v1.5"));
+      QCOMPARE(box->icon(), QMessageBox::Critical);
+      CloseBox(modal);
+    });
+    QVERIFY(!MainForm1->close());
+    QVERIFY(MainForm1->isVisible());
+  }
+  QCOMPARE(seen, QStringList({QStringLiteral("Unable to write to orvanta.ini."),
+                              QStringLiteral("Unable to write to orvanta.ini.")}));
+}
+
+void MainFormTest::windowAndMenuAreAsDesigned() {
+  Program program;
+  program.start();
+  const Qt::WindowFlags flags = MainForm1->windowFlags();
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowSystemMenuHint);
+
+  QStringList menus;
+  for (QAction* menu : MainForm1->menuBar()->actions()) {
+    QStringList items;
+    for (QAction* item : menu->menu()->actions()) {
+      items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+      QVERIFY(item->shortcut().isEmpty());
+    }
+    menus << menu->text() + QLatin1Char(':') + items.join(QLatin1Char('|'));
+  }
+  QCOMPARE(menus, QStringList({QStringLiteral("&File:&Settings|-|E&xit"),
+                               QStringLiteral("Help:&Help|-|&View Readme file|View &Shareware Catalog|-|&About")}));
+  QCOMPARE(MainForm1->Timer1->interval(), 1000);
+  QCOMPARE(MainForm1->Label1->toolTip(), QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
+  QCOMPARE(MainForm1->Time_Lable->toolTip(), MainForm1->Time_Left_Label->toolTip());
+  QCOMPARE(MainForm1->Panel1->geometry(), QRect(68, 4, MainForm1->Panel1->width(), 77));
+}
+
+void MainFormTest::terminationSignalSavesTheSettings() {
+  QTemporaryDir home;
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
+  QVERIFY(program.waitForStarted());
+  // Give it time to reach its event loop, where the signal is handled.
+  QTest::qWait(1500);
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  QVERIFY(program.waitForFinished(10000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 0);
+  QFile file(home.filePath(QStringLiteral("orvanta/orvanta.ini")));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray content = file.readAll();
+  QVERIFY(content.startsWith("[]\nwindow_top_posn="));
+  QCOMPARE(content.count('\n'), 10);
+}
+
+QTEST_MAIN(MainFormTest)
 #include "main_form_test.moc"
