@@ -1,8 +1,274 @@
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
-class Placeholder : public QObject {
+#include "fixture.h"
+#include "settings/controls.h"
+#include "settings/options_setup.h"
+
+using namespace orvanta;
+using orvanta::testing::CloseBox;
+using orvanta::testing::OnNextModal;
+using orvanta::testing::Program;
+using orvanta::testing::Ymd;
+
+namespace {
+
+QLineEdit* SpinText() { return Options_Setup->Life_Expectancy_SpinEdit->findChild<QLineEdit*>(); }
+
+// Opens the settings dialog through its menu command and runs inDialog from
+// inside it; returns when the dialog has closed.
+void WithSettingsDialog(const std::function<void()>& inDialog) {
+  OnNextModal([inDialog](QWidget* modal) {
+    QCOMPARE(modal, static_cast<QWidget*>(Options_Setup));
+    inDialog();
+  });
+  MainForm1->Settings_Option->trigger();
+  QVERIFY(!Options_Setup->isVisible());
+}
+
+void TypeInto(QWidget* widget, const QString& text, bool clearFirst = true) {
+  widget->setFocus(Qt::TabFocusReason);
+  if (clearFirst) {
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+  }
+  QTest::keyClicks(widget, text);
+}
+
+}  // namespace
+
+class OptionsSetupTest : public QObject {
   Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void badDateConfirmedWithOkRestoresTheOpeningText();
+  void badDateClosedByTheWindowIsReportedAtTheNextTick();
+  void goodDateIsTakenAtClose();
+  void lifeExpectancyOnClose_data();
+  void lifeExpectancyOnClose();
+  void formatSwitchShowsAtTheNextTickWhileOpen();
+  void escapeDoesNothing();
+  void dateBoxLimitsTypingOnly();
+  void numberBoxKeysAndSteps_data();
+  void numberBoxKeysAndSteps();
+  void numberBoxReadsItsText_data();
+  void numberBoxReadsItsText();
+  void radioButtonsUncheckEachOtherOnly();
+
+ private:
+  std::unique_ptr<Program> program_;
 };
 
-QTEST_MAIN(Placeholder)
+void OptionsSetupTest::init() {
+  program_ = std::make_unique<Program>();
+  program_->clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program_->writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=75\n");
+  program_->start();
+  MainForm1->Timer1Timer();
+}
+
+void OptionsSetupTest::cleanup() { program_.reset(); }
+
+void OptionsSetupTest::badDateConfirmedWithOkRestoresTheOpeningText() {
+  QString message;
+  WithSettingsDialog([&] {
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Options_Setup->OKBtn));
+    TypeInto(Options_Setup->Date_of_Birth_EditBox, QStringLiteral("31/12/1999"));
+    OnNextModal([&](QWidget* box) {
+      message = qobject_cast<QMessageBox*>(box)->text();
+      CloseBox(box);
+    });
+    QTest::mouseClick(Options_Setup->OKBtn, Qt::LeftButton);
+  });
+  QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
+  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
+  QVERIFY(!MainForm1->clockState().invalidDate);
+  MainForm1->Timer1Timer();
+  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("36:291:04:14:30"));
+}
+
+void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtTheNextTick() {
+  WithSettingsDialog([&] {
+    TypeInto(Options_Setup->Date_of_Birth_EditBox, QStringLiteral("31/12/1999"));
+    Options_Setup->close();  // the window manager's close: no check
+  });
+  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("31/12/1999"));
+
+  QString message;
+  OnNextModal([&](QWidget* box) {
+    message = qobject_cast<QMessageBox*>(box)->text();
+    CloseBox(box);
+  });
+  MainForm1->Timer1Timer();
+  QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
+  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("3/15/1998"));
+  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("Sorry, invalid date."));
+
+  // Closing the dialog again ends the invalid state with today's date.
+  WithSettingsDialog([] { Options_Setup->close(); });
+  MainForm1->Timer1Timer();
+  QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("00:00:13:45:30"));
+}
+
+void OptionsSetupTest::goodDateIsTakenAtClose() {
+  WithSettingsDialog([&] {
+    TypeInto(Options_Setup->Date_of_Birth_EditBox, QStringLiteral("6/20/1975"));
+    // The clock goes on with the old date while the dialog is open.
+    MainForm1->Timer1Timer();
+    QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("38:74:13:45:30"));
+    Options_Setup->Date_of_Birth_EditBox->setFocus();
+    QTest::keyClick(Options_Setup->Date_of_Birth_EditBox, Qt::Key_Return);
+  });
+  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("6/20/1975"));
+}
+
+void OptionsSetupTest::lifeExpectancyOnClose_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("clickOk");
+  QTest::addColumn<int>("expected");
+  // A mouse click moves the focus to the button first, which clamps.
+  QTest::newRow("500, OK clicked") << "500" << true << 200;
+  QTest::newRow("500, window closed") << "500" << false << 500;
+  QTest::newRow("empty, OK clicked") << "" << true << 1;
+  QTest::newRow("empty, window closed") << "" << false << 1;
+  QTest::newRow("$20, window closed") << "$20" << false << 32;
+}
+
+void OptionsSetupTest::lifeExpectancyOnClose() {
+  QFETCH(QString, typed);
+  QFETCH(bool, clickOk);
+  QFETCH(int, expected);
+  WithSettingsDialog([&] {
+    QLineEdit* text = SpinText();
+    Options_Setup->Life_Expectancy_SpinEdit->setFocus(Qt::TabFocusReason);
+    text->selectAll();
+    QTest::keyClick(text, Qt::Key_Delete);
+    text->insert(typed);  // "$" cannot be typed, but it can be pasted
+    if (clickOk)
+      QTest::mouseClick(Options_Setup->OKBtn, Qt::LeftButton);
+    else
+      Options_Setup->close();
+  });
+  QCOMPARE(int(MainForm1->clockState().lifeExpectancy), expected);
+  QVERIFY(MainForm1->close());
+  QVERIFY(program_->readSettings().contains("life_expectancy=" + QByteArray::number(expected) + "\n"));
+}
+
+void OptionsSetupTest::formatSwitchShowsAtTheNextTickWhileOpen() {
+  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("36:291:04:14:30"));
+  WithSettingsDialog([&] {
+    QTest::mouseClick(Options_Setup->YDHMS_RadioButton, Qt::LeftButton);
+    QVERIFY(!Options_Setup->Colon_RadioButton->isChecked());
+    MainForm1->Timer1Timer();
+    QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("36y 291d 04h 14m 30s"));
+    QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("38y 74d 13h 45m 30s"));
+    Options_Setup->close();
+  });
+}
+
+void OptionsSetupTest::escapeDoesNothing() {
+  bool stillOpen = false;
+  WithSettingsDialog([&] {
+    QTest::keyClick(Options_Setup, Qt::Key_Escape);
+    QTest::keyClick(Options_Setup->Date_of_Birth_EditBox, Qt::Key_Escape);
+    stillOpen = Options_Setup->isVisible();
+    Options_Setup->close();
+  });
+  QVERIFY(stillOpen);
+}
+
+void OptionsSetupTest::dateBoxLimitsTypingOnly() {
+  LimitedLineEdit* box = Options_Setup->Date_of_Birth_EditBox;
+  box->setText(QStringLiteral("01/01/1960 and more"));
+  QCOMPARE(box->text(), QStringLiteral("01/01/1960 and more"));
+
+  TypeInto(box, QStringLiteral("12/31/19999999"));
+  QCOMPARE(box->text(), QStringLiteral("12/31/1999"));
+
+  QApplication::clipboard()->setText(QStringLiteral("123456789"));
+  box->setText(QStringLiteral("1/1/"));
+  box->setFocus();
+  box->end(false);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(box->text(), QStringLiteral("1/1/123456"));
+}
+
+void OptionsSetupTest::numberBoxKeysAndSteps_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("digits and signs typed") << "" << "+-12" << "+-12";
+  QTest::newRow("letters refused") << "" << "7a5x" << "75";
+  QTest::newRow("decimal separator typed") << "" << "7.5" << "7.5";
+  QTest::newRow("up from 200 clamps") << "200" << "up" << "200";
+  QTest::newRow("up from 500 clamps") << "500" << "up" << "200";
+  QTest::newRow("down from 0 clamps") << "0" << "down" << "1";
+  QTest::newRow("up from garbage") << "abc" << "up" << "2";
+  QTest::newRow("enter refused") << "42" << "enter" << "42";
+}
+
+void OptionsSetupTest::numberBoxKeysAndSteps() {
+  QFETCH(QString, start);
+  QFETCH(QString, keys);
+  QFETCH(QString, expected);
+  SpinEdit* spin = Options_Setup->Life_Expectancy_SpinEdit;
+  spin->setText(start);
+  spin->setFocus();
+  QLineEdit* text = SpinText();
+  text->end(false);
+  if (keys == QLatin1String("up"))
+    QTest::keyClick(spin, Qt::Key_Up);
+  else if (keys == QLatin1String("down"))
+    QTest::keyClick(spin, Qt::Key_Down);
+  else if (keys == QLatin1String("enter"))
+    QTest::keyClick(spin, Qt::Key_Return);
+  else
+    QTest::keyClicks(spin, keys);
+  QCOMPARE(spin->text(), expected);
+}
+
+void OptionsSetupTest::numberBoxReadsItsText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("value");
+  QTest::newRow("plain") << "75" << 75;
+  QTest::newRow("above the range, unclamped") << "500" << 500;
+  QTest::newRow("leading blanks and sign") << "  -3" << -3;
+  QTest::newRow("dollar hex") << "$FF" << 255;
+  QTest::newRow("0x is not read") << "0x10" << 1;
+  QTest::newRow("trailing blank") << "75 " << 1;
+  QTest::newRow("empty") << "" << 1;
+  QTest::newRow("decimal point") << "7.5" << 1;
+}
+
+void OptionsSetupTest::numberBoxReadsItsText() {
+  QFETCH(QString, text);
+  QFETCH(int, value);
+  Options_Setup->Life_Expectancy_SpinEdit->setText(text);
+  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->value(), value);
+  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->text(), text);
+}
+
+void OptionsSetupTest::radioButtonsUncheckEachOtherOnly() {
+  PairedRadioButton* colon = Options_Setup->Colon_RadioButton;
+  PairedRadioButton* letters = Options_Setup->YDHMS_RadioButton;
+  QVERIFY(colon->isChecked());
+  QTest::mouseClick(colon, Qt::LeftButton);  // clicking a checked button keeps it
+  QVERIFY(colon->isChecked());
+  QTest::mouseClick(letters, Qt::LeftButton);
+  QVERIFY(letters->isChecked());
+  QVERIFY(!colon->isChecked());
+  letters->setChecked(false);
+  QVERIFY(!colon->isChecked());
+  QVERIFY(!letters->isChecked());
+}
+
+QTEST_MAIN(OptionsSetupTest)
 #include "options_setup_test.moc"
