@@ -399,9 +399,9 @@ std::string FormatDateTime(string_view format, TDateTime value, const LocaleValu
 }
 
 std::string ShortDateText(TDateTime date) { return ShortDateText(date, CurrentLocale()); }
-std::string ShortDateText(TDateTime date, const LocaleValues& locale) {
-  return FormatDateTime(locale.sShortDate, date, locale);
-}
+// Through "ddddd" rather than the format itself, so a short date format that
+// names itself stops after one round, as it does inside "c".
+std::string ShortDateText(TDateTime date, const LocaleValues& locale) { return FormatDateTime("ddddd", date, locale); }
 
 std::string ShortDateTextFullYear(TDateTime date) { return ShortDateTextFullYear(date, CurrentLocale()); }
 std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale) {
