@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the built program on a real X server, waits for its window, closes it
+# through its menu and checks the settings file it leaves.
+set -euo pipefail
+program=$1 grab=$2 artefacts=$3
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$artefacts"
+
+start_xvfb
+start_program "$program"
+win=$(wait_window "Orvanta v1.5")
+[ "$(window_title "$win")" = "Orvanta v1.5" ] || fail "title is '$(window_title "$win")'"
+sleep 1.5  # let a tick or two fill the labels
+"$grab" "$win" "$artefacts/smoke_main_window.png" || echo "note: no screenshot taken"
+
+xdotool windowfocus --sync "$win"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key x
+wait_exit || fail "exit code $?"
+
+ini=$(settings_file)
+[ -f "$ini" ] || fail "no settings file"
+head -1 "$ini" | grep -qx '\[\]' || fail "no [] header"
+keys=$(sed -n 's/=.*//p' "$ini" | tr '\n' ' ')
+[ "$keys" = "window_top_posn window_left_posn window_ClientWidth window_ClientHeight date_of_birth life_expectancy Colon_RadioButton YDHMS_RadioButton Panel1.Width " ] ||
+  fail "entries are: $keys"
+echo "smoke test passed"
