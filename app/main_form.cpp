@@ -112,7 +112,14 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    Guarded([this] { Timer1Timer(); });
+    // Still one tick a second, but kept in step with the wall clock: a timer
+    // left to itself drifts late and the shown seconds would now and then
+    // jump by two.
+    if (Timer1->isActive()) Timer1->start(NextTickDelayMs(CurrentClock().millisecondsOfDay()));
+  });
   Timer1->start();
 }
 

@@ -46,6 +46,15 @@ constexpr TDateTime MomentOfDeath(TDateTime dateOfBirth, int16_t lifeExpectancy)
 // The format used when neither radio button is checked.
 inline constexpr OutputFormat kFallbackFormat = OutputFormat::Colon;
 
+// How long to wait from a tick at msOfDay (0..86'399'999) so the next one falls
+// a quarter second after the second changes: away from the instants where the
+// shown time of day (truncated) and the span seconds (rounded at the half)
+// move on, so a late timer never skips or repeats a second. 251..1250 ms.
+constexpr int NextTickDelayMs(int32_t msOfDay) {
+  const int intoSecond = static_cast<int>(((msOfDay % 1000) + 1000) % 1000);
+  return 1250 - intoSecond;
+}
+
 // Reads CurrentClock() and CurrentLocale(). Only EConvertError from the
 // first parse is handled; anything else leaves to the caller.
 void RunTick(ClockState& state, TickView& view);

@@ -196,3 +196,26 @@ TEST_F(ClockTickTest, BirthAfterNowShowsANegativeAge) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST(NextTickDelayTest, NextTickFallsAQuarterSecondIntoTheNextSecond) {
+  const struct {
+    const char* name;
+    int32_t msOfDay;
+    int delay;
+  } kCases[] = {
+      {"on time", 10'250, 1000},     {"late", 10'400, 850},         {"early", 10'100, 1150},
+      {"on the second", 10'000, 1250}, {"last moment", 10'999, 251}, {"end of day", 86'399'990, 260},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int delay = NextTickDelayMs(c.msOfDay);
+    EXPECT_EQ(delay, c.delay);
+    EXPECT_EQ((c.msOfDay + delay) % 1000, 250);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
