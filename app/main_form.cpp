@@ -13,6 +13,7 @@
 #include "dialogs/help_box.h"
 #include "dialogs/text_files.h"
 #include "platform/date_text.h"
+#include "platform/fonts.h"
 #include "platform/locale_values.h"
 #include "platform/message_box.h"
 #include "settings/controls.h"
@@ -24,12 +25,7 @@ namespace {
 
 const QString kProductName = QStringLiteral("Orvanta v1.5");
 
-QFont ArialFont(int pixels, bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
+QFont ArialFont(int pixels, bool bold) { return DesignFont(QStringLiteral("Arial"), pixels, bold); }
 
 QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top, const QString& hint) {
   auto* label = new QLabel(text, parent);
@@ -70,9 +66,7 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm1"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  QFont font(QStringLiteral("System"));
-  font.setPixelSize(13);
-  setFont(font);
+  setFont(DesignFont(QStringLiteral("System"), 13));
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
   auto* client = new QWidget(this);

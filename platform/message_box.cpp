@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/fonts.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -41,9 +43,7 @@ void ShowPlainMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, ProgramFileName(), text, QMessageBox::NoButton);
   box.setObjectName(QStringLiteral("PlainMessageBox"));
   box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  font.setBold(true);
+  const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
     label->setFont(font);
     // Wrap at half the screen's width, as long messages did on the old desktop.

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-utils xauth
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
   dpkg-dev file
 )
 

@@ -11,6 +11,7 @@
 
 #include "platform/date_text.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/locale_values.h"
 #include "platform/message_box.h"
 #include "settings/controls.h"
@@ -32,10 +33,7 @@ TOptions_Setup::TOptions_Setup(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Setup :"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(324, 235);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  font.setBold(true);
-  setFont(font);
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
