@@ -1,5 +1,7 @@
 #include "app/main_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -39,8 +41,39 @@ QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top, const QS
   return label;
 }
 
+// A value label tells assistive technology what it is by a fixed name and
+// gives its current text as its value when asked. A label without a fixed
+// name would announce a name change every second.
+class ValueLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit ValueLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* label = static_cast<const QLabel*>(widget());
+    switch (t) {
+      case QAccessible::Name:
+        return label->accessibleName();
+      case QAccessible::Value:
+        return label->text();
+      case QAccessible::Description:
+        return label->toolTip();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+};
+
+constexpr const char* kValueLabelProperty = "orvantaValueLabel";
+
+QAccessibleInterface* ValueLabelFactory(const QString&, QObject* object) {
+  if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kValueLabelProperty).toBool())
+    return new ValueLabelAccessible(label);
+  return nullptr;
+}
+
 QLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QString& accessibleName) {
-  auto* label = new QLabel(QStringLiteral("?????????"), panel);
+  auto* label = new QLabel(panel);
+  label->setProperty(kValueLabelProperty, true);
+  label->setText(QStringLiteral("?????????"));
   label->setFont(ArialFont(13, true));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::red);
@@ -48,6 +81,7 @@ QLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QStri
   label->move(12, top);
   label->adjustSize();
   label->setToolTip(hint);
+  label->setProperty(kValueLabelProperty, true);
   label->setAccessibleName(accessibleName);
   return label;
 }
@@ -68,6 +102,8 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowCloseButtonHint);
   setFont(DesignFont(QStringLiteral("System"), 13));
   setAttribute(Qt::WA_AlwaysShowToolTips);
+  static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
+  (void)factoryInstalled;
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -94,6 +130,9 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   Current_Date_Label->setObjectName(QStringLiteral("Current_Date_Label"));
   Time_Lable->setObjectName(QStringLiteral("Time_Lable"));
   Age_Label->setObjectName(QStringLiteral("Age_Label"));
+  Label1->setAccessibleName(QStringLiteral("Date and time"));
+  Time_Left_Label->setAccessibleName(QStringLiteral("Time left"));
+  Label3->setAccessibleName(QStringLiteral("Your age"));
   Label1->setBuddy(Current_Date_Label);
   Time_Left_Label->setBuddy(Time_Lable);
   Label3->setBuddy(Age_Label);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -47,6 +48,7 @@ class MainFormTest : public QObject {
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
+  void valueLabelsAreNamedAndQuietForAssistiveTechnology();
 };
 
 void MainFormTest::firstRunUsesTheDefaults() {
@@ -323,6 +325,39 @@ void MainFormTest::terminationSignalSavesTheSettings() {
   const QByteArray content = file.readAll();
   QVERIFY(content.startsWith("[]\nwindow_top_posn="));
   QCOMPARE(content.count('\n'), 10);
+}
+
+void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
+  Program program;
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.start();
+  static QList<QAccessible::Event> events;
+  events.clear();
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) { events << event->type(); });
+  QAccessible::setActive(true);
+  for (int second = 30; second < 33; ++second) {
+    program.clock.set(Ymd(1998, 3, 15), 13, 45, second);
+    MainForm1->Timer1Timer();
+  }
+  QAccessible::installUpdateHandler(nullptr);
+  QVERIFY2(!events.contains(QAccessible::NameChanged), "a tick announced a name change");
+
+  const struct {
+    QLabel* label;
+    const char* name;
+  } kLabels[] = {{MainForm1->Current_Date_Label, "Date and time"},
+                 {MainForm1->Time_Lable, "Time left"},
+                 {MainForm1->Age_Label, "Your age"},
+                 {MainForm1->Label1, "Date and time"},
+                 {MainForm1->Time_Left_Label, "Time left"},
+                 {MainForm1->Label3, "Your age"}};
+  for (const auto& entry : kLabels) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(entry.label);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(entry.name));
+  }
+  QAccessibleInterface* timeLeft = QAccessible::queryAccessibleInterface(MainForm1->Time_Lable);
+  QCOMPARE(timeLeft->text(QAccessible::Value), QStringLiteral("74:364:04:14:28"));
 }
 
 QTEST_MAIN(MainFormTest)
