@@ -1,14 +1,24 @@
-// The help box: a fixed page saying what the window shows.
+// The help box: a fixed page saying what the window shows, and an OK button
+// that closes it. It does not touch the clock, which ticks on while it is open.
 #pragma once
 
-#include <QDialog>
+#include "dialogs/modal_box.h"
+
+class QPushButton;
 
 namespace orvanta {
 
-class THelpBox : public QDialog {
+class BevelPanel;
+
+class THelpBox : public ModalBox {
   Q_OBJECT
  public:
   explicit THelpBox(QWidget* parent = nullptr);
+
+  BevelPanel* Panel1;
+  QPushButton* OKButton;
+
+  void OKButtonClick();
 };
 
 }  // namespace orvanta

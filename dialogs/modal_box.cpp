@@ -1,0 +1,53 @@
+#include "dialogs/modal_box.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace orvanta {
+
+ModalBox::ModalBox(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { setModal(true); }
+
+QPushButton* ModalBox::makeOKButton(int left, int top) {
+  okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("OKButton"));
+  okButton_->setGeometry(left, top, 77, 27);
+  okButton_->setDefault(true);
+  okButton_->setAutoDefault(true);
+  return okButton_;
+}
+
+void ModalBox::showEvent(QShowEvent* event) {
+  // Spontaneous show events come from the window system (a box restored
+  // along with its owner), not from an opening.
+  if (!event->spontaneous()) {
+    if (!shownBefore_) {
+      shownBefore_ = true;
+      // The whole window, frame included, is centred.
+      if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+      }
+    }
+    if (okButton_) okButton_->setFocus(Qt::OtherFocusReason);
+    opened();
+  }
+  QDialog::showEvent(event);
+}
+
+void ModalBox::keyPressEvent(QKeyEvent* event) {
+  // Neither box has a cancel: Esc is swallowed here rather than in reject(),
+  // which the window's own close still uses.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,33 @@
+// What the help and about boxes share: a fixed-size modal box that centres
+// itself on the screen the first time it is shown and keeps its last place
+// afterwards, closes through its default OK button on Enter and ignores Esc.
+// It builds no contents; each box adds its own.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace orvanta {
+
+class ModalBox : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ModalBox(QWidget* parent, Qt::WindowFlags flags);
+
+ protected:
+  // An OK button with the standard glyph, made the box's default button.
+  QPushButton* makeOKButton(int left, int top);
+  // Runs each time the box is opened, before it becomes visible; not when
+  // the desktop merely gives an open box the focus back.
+  virtual void opened() {}
+
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QPushButton* okButton_ = nullptr;
+  bool shownBefore_ = false;
+};
+
+}  // namespace orvanta

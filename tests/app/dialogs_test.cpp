@@ -1,0 +1,390 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/about_box.h"
+#include "dialogs/help_box.h"
+#include "dialogs/text_files.h"
+#include "fixture.h"
+#include "platform/free_memory.h"
+#include "settings/controls.h"
+#include "settings/options_setup.h"
+
+using namespace orvanta;
+using orvanta::testing::OnNextModal;
+using orvanta::testing::Program;
+using orvanta::testing::Ymd;
+
+namespace {
+
+// An xdg-open of our own, first on the PATH while it lives: it waits a
+// little, writes the number of its arguments and then each one on a line of
+// its record, and fails, so a caller that looked at the result would notice.
+class FakeViewer {
+ public:
+  explicit FakeViewer(const QString& delaySeconds = QStringLiteral("0")) : oldPath_(qgetenv("PATH")) {
+    const QString script = dir_.filePath(QStringLiteral("xdg-open"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the fake viewer");
+    file.write("#!/bin/sh\nsleep " + delaySeconds.toUtf8() + "\nprintf '%s\\n' \"$#\" \"$@\" > '" +
+               record().toUtf8() + ".part'\nmv '" + record().toUtf8() + ".part' '" + record().toUtf8() +
+               "'\nexit 3\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", dir_.path().toUtf8() + ':' + oldPath_);
+  }
+  ~FakeViewer() { qputenv("PATH", oldPath_); }
+
+  QString record() const { return dir_.filePath(QStringLiteral("record")); }
+  bool started() const { return QFileInfo::exists(record()); }
+  QStringList arguments() const {
+    QFile file(record());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray oldPath_;
+};
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Arranges to read and then close the next message box.
+void ReadNextMessage(std::optional<SeenBox>& seen) {
+  OnNextModal([&seen](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) seen = SeenBox{box->windowTitle(), box->text(), box->icon()};
+    modal->close();
+  });
+}
+
+QString Meminfo(int totalKb, int availableKb) {
+  return QStringLiteral("MemTotal:       %1 kB\nMemFree:          1000 kB\nMemAvailable:   %2 kB\n")
+      .arg(totalKb)
+      .arg(availableKb);
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+  void aboutBoxStopsTheClockAndHandsTheSettingsOver();
+  void eachOpeningOfTheAboutBoxTakesAFreshReading();
+  void freeMemoryPercent_data();
+  void freeMemoryPercent();
+  void theMachinesOwnMeminfoGivesAFigure();
+  void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data();
+  void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace();
+  void aboutBoxTextsFitTheirLines();
+
+  void textFilePaths_data();
+  void textFilePaths();
+  void viewerGetsThePathAsOneArgumentAndIsNotWaitedFor_data();
+  void viewerGetsThePathAsOneArgumentAndIsNotWaitedFor();
+  void noViewerOnThePathShowsTheNotepadMessage_data();
+  void noViewerOnThePathShowsTheNotepadMessage();
+  void catalogBesideTheProgramIsOpened();
+  void missingCatalogShowsTheMessageAndStartsNothing();
+};
+
+void DialogsTest::cleanup() { ResetMeminfoSource(); }
+
+void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
+  Program program;
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.start();
+  MainForm1->Timer1Timer();
+  const QStringList before{MainForm1->Current_Date_Label->text(), MainForm1->Time_Lable->text(),
+                           MainForm1->Age_Label->text()};
+  const auto labels = [] {
+    return QStringList{MainForm1->Current_Date_Label->text(), MainForm1->Time_Lable->text(),
+                       MainForm1->Age_Label->text()};
+  };
+
+  bool sawAboutBox = false;
+  bool timerRanWhileOpen = true;
+  QStringList whileOpen;
+  OnNextModal([&](QWidget* modal) {
+    sawAboutBox = modal == AboutBox;
+    timerRanWhileOpen = MainForm1->Timer1->isActive();
+    // Time passes and the settings change, but nothing may reach the labels.
+    program.clock.set(Ymd(1998, 3, 15), 13, 45, 35);
+    Options_Setup->Date_of_Birth_EditBox->setText(QStringLiteral("3/14/1998"));
+    Options_Setup->Life_Expectancy_SpinEdit->setValue(74);
+    QTest::qWait(1300);
+    whileOpen = labels();
+    AboutBox->OKButton->click();
+  });
+  MainForm1->AboutOptionClick();
+
+  QVERIFY(sawAboutBox);
+  QVERIFY(!timerRanWhileOpen);
+  QCOMPARE(whileOpen, before);
+  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("3/14/1998"));
+  QCOMPARE(MainForm1->clockState().lifeExpectancy, 74);
+  QVERIFY(!MainForm1->clockState().invalidDate);
+  QVERIFY(MainForm1->Timer1->isActive());
+  QCOMPARE(MainForm1->Timer1->interval(), 1000);
+  // The first tick comes one interval later, not at once.
+  QCOMPARE(labels(), before);
+  QTRY_VERIFY_WITH_TIMEOUT(labels() != before, 3000);
+  const QStringList afterTick = labels();
+  MainForm1->Timer1Timer();
+  QCOMPARE(afterTick, labels());
+  QVERIFY(afterTick[0] != before[0] && afterTick[1] != before[1] && afterTick[2] != before[2]);
+
+  // The hand-over leaves the invalid-date flag as it was.
+  MainForm1->Timer1->stop();
+  MainForm1->clockState().invalidDate = true;
+  OnNextModal([](QWidget* modal) { modal->close(); });
+  MainForm1->AboutOptionClick();
+  QVERIFY(MainForm1->clockState().invalidDate);
+}
+
+void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
+  Program program;
+  program.start();
+  const std::vector<std::optional<std::string>> readings{Meminfo(1000, 670).toStdString(),
+                                                         Meminfo(8000, 2000).toStdString(), std::nullopt};
+  size_t taken = 0;
+  SetMeminfoSource([&]() -> std::optional<std::string> {
+    return taken < readings.size() ? readings[taken++] : std::nullopt;
+  });
+
+  QStringList shown;
+  for (size_t opening = 0; opening < readings.size(); ++opening) {
+    OnNextModal([&](QWidget* modal) {
+      shown << AboutBox->Label4->text();
+      modal->close();
+    });
+    MainForm1->AboutOptionClick();
+  }
+  QCOMPARE(taken, readings.size());
+  // Nothing to read brings back "Free %", not the last figure.
+  QCOMPARE(shown, QStringList({"67%", "25%", "Free %"}));
+}
+
+void DialogsTest::freeMemoryPercent_data() {
+  QTest::addColumn<QString>("meminfo");
+  QTest::addColumn<int>("percent");  // -1: no figure
+  QTest::newRow("two thirds, rounded down") << Meminfo(3000, 2000) << 66;
+  QTest::newRow("all of it") << Meminfo(1000, 1000) << 100;
+  QTest::newRow("none of it") << Meminfo(1000, 0) << 0;
+  QTest::newRow("more available than total") << Meminfo(1000, 1200) << 100;
+  QTest::newRow("a real machine's figures") << Meminfo(16318836, 10932412) << 66;
+  QTest::newRow("entries in the other order, tabs")
+      << QStringLiteral("MemAvailable:\t500 kB\nMemTotal:\t2000 kB\n") << 25;
+  QTest::newRow("last line without newline") << QStringLiteral("MemTotal: 400 kB\nMemAvailable: 100") << 25;
+  QTest::newRow("similar names do not count")
+      << QStringLiteral("MemTotalX: 10 kB\nMemTotal: 100 kB\nXMemAvailable: 90 kB\nMemAvailable: 10 kB\n") << 10;
+  QTest::newRow("no MemAvailable (old kernel)") << QStringLiteral("MemTotal: 1000 kB\nMemFree: 500 kB\n") << -1;
+  QTest::newRow("no MemTotal") << QStringLiteral("MemAvailable: 500 kB\n") << -1;
+  QTest::newRow("total of zero") << Meminfo(0, 0) << -1;
+  QTest::newRow("value not a number") << QStringLiteral("MemTotal: lots kB\nMemAvailable: 5 kB\n") << -1;
+  QTest::newRow("value too large to scale")
+      << QStringLiteral("MemTotal: 18446744073709551615 kB\nMemAvailable: 18446744073709551614 kB\n") << -1;
+  QTest::newRow("empty text") << QString() << -1;
+}
+
+void DialogsTest::freeMemoryPercent() {
+  QFETCH(QString, meminfo);
+  QFETCH(int, percent);
+  const std::optional<int> figure = FreeMemoryPercent(meminfo.toStdString());
+  QCOMPARE(figure.value_or(-1), percent);
+}
+
+void DialogsTest::theMachinesOwnMeminfoGivesAFigure() {
+  const std::optional<int> figure = ReadFreeMemoryPercent();
+  QVERIFY(figure.has_value());
+  QVERIFY(*figure >= 0 && *figure <= 100);
+}
+
+void DialogsTest::boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data() {
+  QTest::addColumn<bool>("about");
+  QTest::newRow("help box") << false;
+  QTest::newRow("about box") << true;
+}
+
+void DialogsTest::boxesCloseOnEnterIgnoreEscAndKeepTheirPlace() {
+  QFETCH(bool, about);
+  Program program;
+  program.start();
+  QDialog* box = about ? static_cast<QDialog*>(AboutBox) : static_cast<QDialog*>(HelpBox);
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+
+  QPoint firstCentre;
+  bool openAfterEsc = false;
+  OnNextModal([&](QWidget* modal) {
+    firstCentre = modal->frameGeometry().center();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    openAfterEsc = modal->isVisible();
+    modal->move(40, 50);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Return);
+  });
+  QCOMPARE(box->exec(), int(QDialog::Accepted));
+  QVERIFY(openAfterEsc);
+  QVERIFY((firstCentre - screenCentre).manhattanLength() <= 2);
+
+  // Opened again it stays where it was left; the window's own close still works.
+  QPoint secondPlace;
+  OnNextModal([&](QWidget* modal) {
+    secondPlace = modal->pos();
+    modal->close();
+  });
+  QCOMPARE(box->exec(), int(QDialog::Rejected));
+  QCOMPARE(secondPlace, QPoint(40, 50));
+}
+
+void DialogsTest::aboutBoxTextsFitTheirLines() {
+  Program program;
+  program.start();
+  QCOMPARE(AboutBox->productName(), QStringLiteral("Orvanta v1.5"));
+  for (const QLabel* line : {AboutBox->ProductName, AboutBox->Author_and_Date, AboutBox->Developed_using,
+                             AboutBox->Copyright, AboutBox->Comments}) {
+    QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
+    QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width(),
+             qPrintable(line->objectName() + QStringLiteral(" is cut off")));
+  }
+  QVERIFY(!AboutBox->ProgramIcon->pixmap().isNull());
+  QCOMPARE(AboutBox->ProgramIcon->pixmap().size(), QSize(171, 152));
+  QCOMPARE(AboutBox->ProgramIcon->size(), QSize(65, 57));
+  QVERIFY(AboutBox->ProgramIcon->hasScaledContents());
+}
+
+void DialogsTest::textFilePaths_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QString>("readme");
+  QTest::addColumn<QString>("catalog");
+  QTest::newRow("ORVANTA") << "/opt/tools/ORVANTA" << "/opt/tools/ORVANTA.txt" << "/opt/tools/catalog.txt";
+  QTest::newRow("several dots") << "/opt/tools/MY.CLOCK.EXE" << "/opt/tools/MY.txt" << "/opt/tools/catalog.txt";
+  QTest::newRow("no dot") << "/usr/lib/orvanta/orvanta" << "/usr/lib/orvanta/orvanta.txt"
+                          << "/usr/lib/orvanta/catalog.txt";
+  QTest::newRow("dots in the directory only") << "/opt/v1.5/app.d/orvanta" << "/opt/v1.5/app.d/orvanta.txt"
+                                              << "/opt/v1.5/app.d/catalog.txt";
+  QTest::newRow("blanks in the directory") << "/home/a user/my tools/orvanta.bin"
+                                           << "/home/a user/my tools/orvanta.txt"
+                                           << "/home/a user/my tools/catalog.txt";
+  QTest::newRow("name starting with a dot") << "/opt/.orvanta" << "/opt/.txt" << "/opt/catalog.txt";
+}
+
+void DialogsTest::textFilePaths() {
+  QFETCH(QString, program);
+  QFETCH(QString, readme);
+  QFETCH(QString, catalog);
+  QCOMPARE(ReadmePathFor(program), readme);
+  QCOMPARE(CatalogPathFor(program), catalog);
+}
+
+void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor_data() {
+  QTest::addColumn<QString>("fileName");
+  QTest::addColumn<bool>("exists");
+  QTest::newRow("plain") << "orvanta.txt" << true;
+  QTest::newRow("blanks") << "my read me file.txt" << true;
+  QTest::newRow("shell characters") << "it's \"a\" $HOME; `x` & (1) *.txt" << true;
+  QTest::newRow("missing file still goes to the viewer") << "no such file.txt" << false;
+}
+
+void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor() {
+  QFETCH(QString, fileName);
+  QFETCH(bool, exists);
+  QTemporaryDir files;
+  const QString path = QDir(files.filePath(QStringLiteral("a folder"))).filePath(fileName);
+  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  if (exists) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  FakeViewer viewer(QStringLiteral("0.5"));
+
+  ViewTextFile(path);
+  // Back before the viewer has done anything, and no box about its failure.
+  QVERIFY(!viewer.started());
+  QVERIFY(!QApplication::activeModalWidget());
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+  QCOMPARE(viewer.arguments(), QStringList({"1", path}));
+}
+
+void DialogsTest::noViewerOnThePathShowsTheNotepadMessage_data() {
+  QTest::addColumn<bool>("nonExecutableViewer");
+  QTest::newRow("nothing of that name") << false;
+  QTest::newRow("a file of that name that cannot run") << true;
+}
+
+void DialogsTest::noViewerOnThePathShowsTheNotepadMessage() {
+  QFETCH(bool, nonExecutableViewer);
+  QTemporaryDir bin;
+  if (nonExecutableViewer) {
+    QFile file(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  }
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", bin.path().toUtf8());
+  std::optional<SeenBox> seen;
+  ReadNextMessage(seen);
+  ViewTextFile(QStringLiteral("/tmp/orvanta.txt"));
+  qputenv("PATH", oldPath);
+
+  QVERIFY(seen.has_value());
+  QCOMPARE(seen->title, QStringLiteral("Information"));
+  QCOMPARE(seen->icon, QMessageBox::Information);
+  QCOMPARE(seen->text, QStringLiteral("Windows Notepad could not be found."));
+}
+
+void DialogsTest::catalogBesideTheProgramIsOpened() {
+  QTemporaryDir install;
+  QFile catalog(install.filePath(QStringLiteral("catalog.txt")));
+  QVERIFY(catalog.open(QIODevice::WriteOnly));
+  catalog.close();
+  FakeViewer viewer;
+
+  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral("Orvanta v1.5"));
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+  QCOMPARE(viewer.arguments(), QStringList({"1", catalog.fileName()}));
+}
+
+void DialogsTest::missingCatalogShowsTheMessageAndStartsNothing() {
+  QTemporaryDir install;
+  FakeViewer viewer;
+  std::optional<SeenBox> seen;
+  ReadNextMessage(seen);
+  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral("Orvanta v1.5"));
+
+  QVERIFY(seen.has_value());
+  QCOMPARE(seen->title, QStringLiteral("Information"));
+  QCOMPARE(seen->icon, QMessageBox::Information);
+  QCOMPARE(seen->text, QStringLiteral("Quellan's Shareware Catalog is not in the same directory as Orvanta v1.5.  "
+                                      "The required file 'catalog.txt' was included in the distribution ZIP file.  "
+                                      "Please unzip this file and try again."));
+  // Give a wrongly started viewer time to show itself.
+  QTest::qWait(700);
+  QVERIFY(!viewer.started());
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,33 @@
+// Preloaded into the installed program by the install test: once the main
+// window is up, chooses Help | View Readme file from its menu and closes the
+// window, so the program runs its own code from start-up to exit.
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+void ChooseReadmeThenClose() {
+  // The viewer the program starts should not load this library too.
+  qunsetenv("LD_PRELOAD");
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* main = qobject_cast<QMainWindow*>(window);
+      if (!main || !main->isVisible()) continue;
+      poll->stop();
+      poll->deleteLater();
+      for (QAction* action : main->findChildren<QAction*>())
+        if (action->text() == QStringLiteral("&View Readme file")) action->trigger();
+      main->close();
+      return;
+    }
+  });
+  poll->start(50);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(ChooseReadmeThenClose)
