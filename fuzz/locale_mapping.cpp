@@ -1,0 +1,36 @@
+// strftime date formats, as nl_langinfo may report them, rewritten in the
+// format letters; the result then serves as the short date format.
+#include <string>
+
+#include "fuzz/fuzz_check.h"
+#include "platform/date_text.h"
+#include "platform/locale_values.h"
+
+using namespace orvanta;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view strftimeFormat(reinterpret_cast<const char*>(data), size);
+  const std::string letters = StrftimeToLetters(strftimeFormat);
+  // The longest rewrite per input character is %F's ten letters for two;
+  // anything beyond is a runaway.
+  FUZZ_CHECK(letters.size() <= 6 * strftimeFormat.size() + 2);
+
+  // Text without a conversion, a letter or a character the formatter reads
+  // passes through unchanged.
+  bool plain = true;
+  for (char c : strftimeFormat) {
+    plain = plain && c != '%' && c != '\'' && c != '"' && c != ':' && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+  }
+  if (plain) FUZZ_CHECK(letters == strftimeFormat);
+
+  LocaleValues locale;
+  locale.sShortDate = letters.substr(0, 15);
+  ShortDateText(730'000.5, locale);
+  DateTimeText(730'000.5, locale);
+
+  LangInfo info;
+  info.dFmt = std::string(strftimeFormat);
+  info.tFmt = std::string(strftimeFormat);
+  LocaleFromLangInfo(info);
+  return 0;
+}
