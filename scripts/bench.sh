@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Release benchmarks in build-bench and runs them, one part after
+# the other. Extra arguments go to every Google Benchmark run
+# (e.g. --benchmark_filter=WholeTick). Results also land as JSON in
+# build-bench/results/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-deps.sh
+
+BUILD_DIR=build-bench
+RESULTS="$BUILD_DIR/results"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel
+mkdir -p "$RESULTS"
+
+# ---------------------------------------------------------------------------
+# Part 1: one tick's computation without widgets, whole and piece by piece.
+# Target: BM_WholeTick under 2 microseconds.
+echo "== tick computation (Google Benchmark)"
+"$BUILD_DIR/bin/tick_bench" \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$RESULTS/tick_bench.json" --benchmark_out_format=json "$@"
