@@ -1,7 +1,10 @@
 #include "clock/span.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace orvanta {
 
@@ -13,34 +16,78 @@ constexpr float kYearDays = 365.25f;
 constexpr float kHoursPerDay = 24.0f;
 constexpr float kSixty = 60.0f;
 
-constexpr int kReal48Bits = 40;
-// Exponent byte 1 (bias 129) is 2^-128; byte 255 tops out just below 2^127.
-const long double kReal48Smallest = std::ldexp(1.0L, -128);
-const long double kReal48Limit = std::ldexp(1.0L, 127);
+// The x87 extended format as it lies in memory.
+struct ExtendedBits {
+  uint64_t significand;
+  uint16_t signAndExponent;
+};
 
 // The x87 "integer indefinite": what FIST stores for NaN or a value outside
 // int32, so such fields come out as its low 16 bits (0).
 constexpr int32_t kIntegerIndefinite = INT32_MIN;
 
-// x must already be a whole number (or NaN / infinite).
-int32_t WholeToInt32(long double x) {
-  if (!(x >= -2147483648.0L && x <= 2147483647.0L)) return kIntegerIndefinite;
-  return static_cast<int32_t>(x);
+// Rounding and conversion to integers are done on the bits, like the
+// narrowing: the x87 instructions for them need the control word switched
+// and back each time, which stalls the unit for longer than all the
+// arithmetic of a breakdown.
+ExtendedBits BitsOf(long double x) {
+  ExtendedBits bits{};
+  std::memcpy(&bits, &x, sizeof bits.significand + sizeof bits.signAndExponent);
+  return bits;
 }
 
-int32_t Trunc32(long double x) { return WholeToInt32(std::trunc(x)); }
+long double FromBits(const ExtendedBits& bits) {
+  long double x = 0.0L;
+  std::memcpy(&x, &bits, sizeof bits.significand + sizeof bits.signAndExponent);
+  return x;
+}
 
-// Nearest whole number, exact halves to the even neighbour. Done by hand so
-// the result does not hang on the current rounding mode.
+// Unbiased exponent; x = significand / 2^63 * 2^exponent for normal numbers.
+int ExponentOf(const ExtendedBits& bits) { return (bits.signAndExponent & 0x7fff) - 16383; }
+bool IsSpecial(const ExtendedBits& bits) { return (bits.signAndExponent & 0x7fff) == 0x7fff; }
+bool IsNegative(const ExtendedBits& bits) { return (bits.signAndExponent & 0x8000) != 0; }
+
+// A whole number of magnitude m (below 2^32) with a sign, as int32, or the
+// indefinite value when it does not fit.
+int32_t SignedToInt32(uint64_t magnitude, bool negative) {
+  if (negative) return magnitude <= uint64_t{1} << 31 ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
+                                                       : kIntegerIndefinite;
+  return magnitude <= INT32_MAX ? static_cast<int32_t>(magnitude) : kIntegerIndefinite;
+}
+
+long double Trunc(long double x) {
+  ExtendedBits bits = BitsOf(x);
+  const int exponent = ExponentOf(bits);
+  if (IsSpecial(bits) || exponent >= 63) return x;  // already whole, or no number
+  if (exponent < 0) return IsNegative(bits) ? -0.0L : 0.0L;
+  bits.significand &= ~((uint64_t{1} << (63 - exponent)) - 1);
+  return FromBits(bits);
+}
+
+int32_t Trunc32(long double x) {
+  const ExtendedBits bits = BitsOf(x);
+  const int exponent = ExponentOf(bits);
+  if (IsSpecial(bits) || exponent >= 32) return kIntegerIndefinite;
+  if (exponent < 0) return 0;
+  return SignedToInt32(bits.significand >> (63 - exponent), IsNegative(bits));
+}
+
+// Nearest whole number, exact halves to the even neighbour, whatever the
+// current rounding mode.
 int32_t RoundHalfEven32(long double x) {
-  const long double below = std::floor(x);
-  const long double rest = x - below;  // exact: just x's bits below the point
-  long double whole = below;
-  if (rest > 0.5L || (rest == 0.5L && std::fmod(below, 2.0L) != 0.0L)) whole = below + 1.0L;
-  return WholeToInt32(whole);
+  const ExtendedBits bits = BitsOf(x);
+  const int exponent = ExponentOf(bits);
+  if (IsSpecial(bits) || exponent >= 32) return kIntegerIndefinite;
+  if (exponent < -1) return 0;  // below one half
+  const int fractionBits = 63 - exponent;  // 32..64
+  uint64_t whole = fractionBits == 64 ? 0 : bits.significand >> fractionBits;
+  const uint64_t rest = fractionBits == 64 ? bits.significand : bits.significand & ((uint64_t{1} << fractionBits) - 1);
+  const uint64_t half = uint64_t{1} << (fractionBits - 1);
+  if (rest > half || (rest == half && (whole & 1))) ++whole;
+  return SignedToInt32(whole, IsNegative(bits));
 }
 
-long double Frac(long double x) { return x - std::trunc(x); }
+long double Frac(long double x) { return x - Trunc(x); }
 
 // A field keeps the low 16 bits of its 32-bit value.
 int16_t Low16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v))); }
@@ -53,21 +100,40 @@ std::string FieldText(int16_t field, bool magnitude) {
 }  // namespace
 
 long double NarrowToReal48(long double x) {
-  if (!std::isfinite(x) || x == 0.0L) return x;
-  int exp = 0;
-  const long double mant = std::frexp(std::fabs(x), &exp);  // [0.5, 1)
-  const long double scaled = std::ldexp(mant, kReal48Bits);  // 40 integer bits, rest below the point
-  long double kept = std::trunc(scaled);
-  if (scaled - kept >= 0.5L) kept += 1.0L;  // may reach 2^40; ldexp then carries into the exponent
-  const long double result = std::ldexp(kept, exp - kReal48Bits);
+  // Worked on the x87 bits directly: the 64-bit significand has its leading
+  // one explicit, so keeping 40 significant bits is dropping the low 24,
+  // rounding on bit 23. Library frexp/ldexp would cost more than the whole
+  // rest of a span breakdown.
+  static_assert(std::numeric_limits<long double>::digits == 64);
+  ExtendedBits bits{};
+  std::memcpy(&bits, &x, sizeof bits.significand + sizeof bits.signAndExponent);
+  const int biased = bits.signAndExponent & 0x7fff;
+  if (biased == 0x7fff || x == 0.0L) return x;  // NaN, infinities and zeros pass through
+  // Long double denormals lie far below the format's smallest value.
+  if (biased == 0) return 0.0L;
+  // Without its leading one the encoding is no number the x87 reads
+  // (an "unnormal"); it passes through like a NaN.
+  if (!(bits.significand >> 63)) return x;
+
+  int exponent = biased - 16383;  // x = significand / 2^63 * 2^exponent
+  uint64_t kept = bits.significand + (uint64_t{1} << 23);  // ties away from zero: magnitudes round up
+  if (kept < bits.significand) {  // carried out of the top bit: 2^64 / 2^63 = 2
+    kept = uint64_t{1} << 63;
+    ++exponent;
+  }
+  kept &= ~((uint64_t{1} << 24) - 1);
   // The format has no denormals, and its zero (exponent byte 0) reads back
   // as +0 whatever the sign bit holds.
-  if (result < kReal48Smallest) return 0.0L;
+  if (exponent < -128) return 0.0L;
   // Nothing in the format can hold this; pass the value through rather than
   // invent a saturated one. Spans never get near it: hours, minutes and
   // seconds stay below 60.
-  if (result >= kReal48Limit) return x;
-  return std::signbit(x) ? -result : result;
+  if (exponent >= 127) return x;
+  bits.significand = kept;
+  bits.signAndExponent = static_cast<uint16_t>((bits.signAndExponent & 0x8000) | (exponent + 16383));
+  long double result = 0.0L;
+  std::memcpy(&result, &bits, sizeof bits.significand + sizeof bits.signAndExponent);
+  return result;
 }
 
 SpanParts BreakDownSpan(double spanDays) {
