@@ -21,3 +21,10 @@ echo "== tick computation (Google Benchmark)"
 "$BUILD_DIR/bin/tick_bench" \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_out="$RESULTS/tick_bench.json" --benchmark_out_format=json "$@"
+
+# ---------------------------------------------------------------------------
+# Part 2: the whole program against the floor, a bare Qt window showing the
+# same thing, in alternation under Xvfb. Targets: each ratio at most 1.10,
+# and CPU per idle minute below the floor's.
+echo "== whole program against the floor (${FLOOR_ROUNDS:-5} rounds of ${FLOOR_IDLE:-60} s idle each)"
+bash scripts/bench-floor.sh "${FLOOR_ROUNDS:-5}" "${FLOOR_IDLE:-60}" | tee "$RESULTS/floor.txt"

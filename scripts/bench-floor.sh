@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Measures the whole program against the floor (a bare Qt window showing the
+# same thing) under Xvfb, in alternation, and prints the medians and the
+# program/floor ratios: time to the first mapped window, resident memory,
+# CPU time per idle minute and wake-ups per minute.
+#   scripts/bench-floor.sh [ROUNDS] [IDLE_SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-5}
+idle=${2:-60}
+BUILD_DIR=build-bench
+
+cmake --preset bench >/dev/null
+cmake --build "$BUILD_DIR" --target orvanta floor_window measure_program >/dev/null
+
+tmp=$(mktemp -d)
+fifo="$tmp/display"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+read -r -t 20 number <"$fifo"
+export DISPLAY=":$number" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp" LC_ALL=C
+
+measure="$BUILD_DIR/bench/floor/measure_program"
+for ((i = 1; i <= rounds; i++)); do
+  echo "program $("$measure" "$idle" -- "$BUILD_DIR/bin/orvanta")" >>"$tmp/results"
+  echo "floor $("$measure" "$idle" -- "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/results"
+  echo "round $i of $rounds done" >&2
+done
+
+awk '
+  { for (i = 2; i <= NF; i++) { split($i, kv, "="); v[$1, kv[1], ++n[$1, kv[1]]] = kv[2]; keys[kv[1]] = 1 } }
+  function median(who, key,   m, i, j, t, a) {
+    m = n[who, key]
+    for (i = 1; i <= m; i++) a[i] = v[who, key, i]
+    for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+  }
+  END {
+    printf "%-18s %12s %12s %8s\n", "median", "program", "floor", "ratio"
+    split("start_ms rss_kb cpu_ms_per_min wakeups_per_min", order, " ")
+    for (k = 1; k <= 4; k++) {
+      key = order[k]; p = median("program", key); f = median("floor", key)
+      printf "%-18s %12.1f %12.1f %8.2f\n", key, p, f, (f > 0 ? p / f : 0)
+    }
+  }' "$tmp/results"
