@@ -1,5 +1,7 @@
 #include "dialogs/modal_box.h"
 
+#include "platform/glyphs.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -13,7 +15,7 @@ namespace orvanta {
 ModalBox::ModalBox(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { setModal(true); }
 
 QPushButton* ModalBox::makeOKButton(int left, int top) {
-  okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(OkButtonGlyph(), QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setGeometry(left, top, 77, 27);
   okButton_->setDefault(true);

@@ -12,6 +12,7 @@
 #include "platform/date_text.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/glyphs.h"
 #include "platform/locale_values.h"
 #include "platform/message_box.h"
 #include "settings/controls.h"
@@ -75,7 +76,7 @@ TOptions_Setup::TOptions_Setup(QWidget* parent) : QDialog(parent) {
   Colon_RadioButton->setPartner(YDHMS_RadioButton);
   YDHMS_RadioButton->setPartner(Colon_RadioButton);
 
-  OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  OKBtn = new QPushButton(OkButtonGlyph(), QStringLiteral("OK"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setGeometry(128, 200, 77, 27);
   OKBtn->setDefault(true);

@@ -12,7 +12,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <poll.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -22,19 +21,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long CpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const auto close = text.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) stime = std::stol(field);
+// Nanoseconds on a CPU, summed over the threads: schedstat counts exactly,
+// where /proc/PID/stat only counts in clock ticks of 10 ms.
+long long CpuNanoseconds(pid_t pid) {
+  const std::string taskDir = "/proc/" + std::to_string(pid) + "/task";
+  long long total = 0;
+  if (DIR* dir = opendir(taskDir.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream schedstat(taskDir + "/" + entry->d_name + "/schedstat");
+      long long onCpu = 0;
+      if (schedstat >> onCpu) total += onCpu;
+    }
+    closedir(dir);
   }
-  return utime + stime;
+  return total;
 }
 
 long StatusField(const std::string& path, const char* key) {
@@ -109,17 +110,17 @@ int main(int argc, char** argv) {
 
   // Let the first ticks and the start-up work settle before measuring idle.
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  const long cpu0 = CpuTicks(pid);
+  const long long cpu0 = CpuNanoseconds(pid);
   const long switches0 = ContextSwitches(pid);
   std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-  const long cpu1 = CpuTicks(pid);
+  const long long cpu1 = CpuNanoseconds(pid);
   const long switches1 = ContextSwitches(pid);
   const long rssKb = StatusField("/proc/" + std::to_string(pid) + "/status", "VmRSS");
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
 
   const double minutes = idleSeconds / 60.0;
-  const double cpuMsPerMinute = (cpu1 - cpu0) * 1000.0 / sysconf(_SC_CLK_TCK) / minutes;
+  const double cpuMsPerMinute = (cpu1 - cpu0) / 1e6 / minutes;
   std::printf("start_ms=%.1f rss_kb=%ld cpu_ms_per_min=%.1f wakeups_per_min=%.1f\n", mappedMs, rssKb, cpuMsPerMinute,
               (switches1 - switches0) / minutes);
   return 0;
