@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include <clocale>
 
@@ -14,7 +15,6 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(orvanta::ProgramIconImage(128))));
   std::setlocale(LC_ALL, "");
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
   });
 
   orvanta::MainForm1->show();
+  // The icon is drawn once the window is up; the window manager takes it
+  // whenever it comes.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(orvanta::ProgramIconImage(128)))); });
   app.exec();
   orvanta::DestroyForms();
   return 0;

@@ -45,7 +45,7 @@ TAboutBox::TAboutBox(QWidget* parent) : ModalBox(parent, Qt::Dialog | Qt::Custom
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(8, 8, 65, 57);
-  ProgramIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
+  // The picture is drawn when the box first opens, not at start-up.
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
 
@@ -90,6 +90,7 @@ void TAboutBox::FormActivate() {
 void TAboutBox::OKButtonClick() { accept(); }
 
 void TAboutBox::opened() {
+  if (ProgramIcon->pixmap().isNull()) ProgramIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
   Guarded([this] { FormActivate(); });
 }
 

@@ -268,8 +268,14 @@ void DialogsTest::aboutBoxTextsFitTheirLines() {
     QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width(),
              qPrintable(line->objectName() + QStringLiteral(" is cut off")));
   }
+  // The picture is drawn at the first opening.
+  OnNextModal([](QWidget* modal) {
+    QVERIFY(!AboutBox->ProgramIcon->pixmap().isNull());
+    QCOMPARE(AboutBox->ProgramIcon->pixmap().size(), QSize(171, 152));
+    modal->close();
+  });
+  AboutBox->exec();
   QVERIFY(!AboutBox->ProgramIcon->pixmap().isNull());
-  QCOMPARE(AboutBox->ProgramIcon->pixmap().size(), QSize(171, 152));
   QCOMPARE(AboutBox->ProgramIcon->size(), QSize(65, 57));
   QVERIFY(AboutBox->ProgramIcon->hasScaledContents());
 }
