@@ -1,4 +1,4 @@
-// What the help and about boxes share: a fixed-size modal box that centres
+// What the settings dialog and the help and about boxes share: a modal box that centres
 // itself on the screen the first time it is shown and keeps its last place
 // afterwards, closes through its default OK button on Enter and ignores Esc.
 // It builds no contents; each box adds its own.

@@ -2,17 +2,12 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include "platform/date_text.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
-#include "platform/glyphs.h"
 #include "platform/locale_values.h"
 #include "platform/message_box.h"
 #include "settings/controls.h"
@@ -29,10 +24,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
 
 }  // namespace
 
-TOptions_Setup::TOptions_Setup(QWidget* parent) : QDialog(parent) {
+TOptions_Setup::TOptions_Setup(QWidget* parent)
+    : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Options_Setup"));
   setWindowTitle(QStringLiteral("Setup :"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(324, 235);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   QPalette palette = this->palette();
@@ -76,11 +71,8 @@ TOptions_Setup::TOptions_Setup(QWidget* parent) : QDialog(parent) {
   Colon_RadioButton->setPartner(YDHMS_RadioButton);
   YDHMS_RadioButton->setPartner(Colon_RadioButton);
 
-  OKBtn = new QPushButton(OkButtonGlyph(), QStringLiteral("OK"), this);
+  OKBtn = makeOKButton(128, 200);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setGeometry(128, 200, 77, 27);
-  OKBtn->setDefault(true);
-  OKBtn->setAutoDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     // The modal result is OK before the handler runs: the dialog closes
     // whatever the check finds.
@@ -104,29 +96,6 @@ void TOptions_Setup::OKBtnClick() {
     ShowPlainMessage(QString::fromStdString(error.message()));
     Date_of_Birth_EditBox->setText(snapshot_);
   }
-}
-
-void TOptions_Setup::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) {
-    if (!shownBefore_) {
-      shownBefore_ = true;
-      if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    OKBtn->setFocus(Qt::OtherFocusReason);
-    FormActivate();
-  }
-  QDialog::showEvent(event);
-}
-
-void TOptions_Setup::keyPressEvent(QKeyEvent* event) {
-  // Esc does nothing here: there is no cancel, and closing goes through OK
-  // or the window's own close.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace orvanta

@@ -4,8 +4,9 @@
 // It checks the date of birth on OK; it does not hand values to the clock.
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "dialogs/modal_box.h"
 
 class QFrame;
 class QGroupBox;
@@ -18,7 +19,7 @@ class LimitedLineEdit;
 class PairedRadioButton;
 class SpinEdit;
 
-class TOptions_Setup : public QDialog {
+class TOptions_Setup : public ModalBox {
   Q_OBJECT
  public:
   explicit TOptions_Setup(QWidget* parent = nullptr);
@@ -41,12 +42,10 @@ class TOptions_Setup : public QDialog {
   void OKBtnClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void opened() override { FormActivate(); }
 
  private:
   QString snapshot_;
-  bool shownBefore_ = false;
 };
 
 }  // namespace orvanta
