@@ -49,6 +49,7 @@ class MainFormTest : public QObject {
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
   void valueLabelsAreNamedAndQuietForAssistiveTechnology();
+  void anUnchangedTickTouchesNothing();
 };
 
 void MainFormTest::firstRunUsesTheDefaults() {
@@ -358,6 +359,44 @@ void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
   }
   QAccessibleInterface* timeLeft = QAccessible::queryAccessibleInterface(MainForm1->Time_Lable);
   QCOMPARE(timeLeft->text(QAccessible::Value), QStringLiteral("74:364:04:14:28"));
+}
+
+// Counts what would make the window server or the painter work.
+class ChangeCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::UpdateRequest ||
+        event->type() == QEvent::Paint || event->type() == QEvent::LayoutRequest)
+      ++count;
+    return false;
+  }
+};
+
+void MainFormTest::anUnchangedTickTouchesNothing() {
+  Program program;
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.start();
+  SetDateAndFormat(program, QStringLiteral("1/1/1960"), 75, true);
+  MainForm1->Timer1Timer();
+  QCoreApplication::processEvents();
+
+  ChangeCounter counter;
+  for (QObject* watched : std::initializer_list<QObject*>{MainForm1, MainForm1->centralWidget(), MainForm1->Panel1,
+                                                          MainForm1->Current_Date_Label, MainForm1->Time_Lable,
+                                                          MainForm1->Age_Label})
+    watched->installEventFilter(&counter);
+  MainForm1->Timer1Timer();
+  QCoreApplication::processEvents();
+  QCOMPARE(counter.count, 0);
+
+  // A new second repaints the labels, and nothing is resized.
+  program.clock.set(Ymd(1998, 3, 15), 13, 45, 31);
+  const QSize size = MainForm1->size();
+  MainForm1->Timer1Timer();
+  QCoreApplication::processEvents();
+  QVERIFY(counter.count > 0);
+  QCOMPARE(MainForm1->size(), size);
 }
 
 QTEST_MAIN(MainFormTest)
