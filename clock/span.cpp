@@ -10,7 +10,7 @@ namespace orvanta {
 
 namespace {
 
-// Single-precision in the design; all three are exact, so widening them to
+// Kept as single-precision constants; all three are exact, so widening them to
 // long double changes nothing.
 constexpr float kYearDays = 365.25f;
 constexpr float kHoursPerDay = 24.0f;

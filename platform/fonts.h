@@ -1,7 +1,7 @@
-// The design's fonts by name and pixel size. The old desktop's faces are not
+// The windows' fonts by name and pixel size. The old desktop's faces are not
 // on a Linux machine, so each name is followed by faces of the same width
 // (Liberation Sans is metric-compatible with Arial), keeping texts inside
-// the design's fixed control sizes; fontconfig picks the first one present.
+// the windows' fixed control sizes; fontconfig picks the first one present.
 #pragma once
 
 #include <QFont>
