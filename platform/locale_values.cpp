@@ -73,12 +73,12 @@ bool NeedsQuoting(char c) {
 }
 
 struct Conversion {
-  char spec = '\0';  // '\0' when the format ends inside the conversion
+  char letter = '\0';  // '\0' when the format ends inside the conversion
   char pad = '\0';   // the last of the glibc flags '-', '_' or '0'
   std::size_t end = 0;
 };
 
-// Reads %[flags][width][E|O]spec; `at` is just past the '%'.
+// Reads %[flags][width][E|O]letter; `at` is just past the '%'.
 Conversion ReadConversion(std::string_view format, std::size_t at) {
   Conversion conversion;
   while (at < format.size() && std::string_view("-_0^#").find(format[at]) != std::string_view::npos) {
@@ -87,7 +87,7 @@ Conversion ReadConversion(std::string_view format, std::size_t at) {
   }
   while (at < format.size() && format[at] >= '0' && format[at] <= '9') ++at;
   if (at < format.size() && (format[at] == 'E' || format[at] == 'O')) ++at;
-  if (at < format.size()) conversion.spec = format[at++];
+  if (at < format.size()) conversion.letter = format[at++];
   conversion.end = at;
   return conversion;
 }
@@ -95,8 +95,8 @@ Conversion ReadConversion(std::string_view format, std::size_t at) {
 // The composite conversions, spelled in the simple ones as glibc defines
 // them. %x is taken in its C-locale meaning: inside D_FMT it would refer to
 // D_FMT itself.
-std::string_view Expansion(char spec) {
-  switch (spec) {
+std::string_view Expansion(char letter) {
+  switch (letter) {
     case 'D': case 'x': return "%m/%d/%y";
     case 'F': return "%Y-%m-%d";
     case 'T': return "%H:%M:%S";
@@ -106,7 +106,7 @@ std::string_view Expansion(char spec) {
   }
 }
 
-// Walks a strftime format, calling onConversion(spec, pad) for each simple
+// Walks a strftime format, calling onConversion(letter, pad) for each simple
 // conversion and onLiteral(c) for each byte of literal text (%% gives '%',
 // %n and %t give a blank). Composite conversions are walked as their
 // expansion; expansions hold no composites, so this recurses once at most.
@@ -120,16 +120,16 @@ void WalkFormat(std::string_view format, OnConversion&& onConversion, OnLiteral&
     }
     const Conversion conversion = ReadConversion(format, at + 1);
     at = conversion.end;
-    switch (conversion.spec) {
+    switch (conversion.letter) {
       case '\0': break;
       case '%': onLiteral('%'); break;
       case 'n': case 't': onLiteral(' '); break;
       default: {
-        const std::string_view expansion = Expansion(conversion.spec);
+        const std::string_view expansion = Expansion(conversion.letter);
         if (!expansion.empty()) {
           WalkFormat(expansion, onConversion, onLiteral);
         } else {
-          onConversion(conversion.spec, conversion.pad);
+          onConversion(conversion.letter, conversion.pad);
         }
       }
     }
@@ -214,9 +214,9 @@ void ReadHourStyle(std::string_view timeFormat, LocaleValues& locale) {
   bool found = false;
   WalkFormat(
       timeFormat,
-      [&](char spec, char pad) {
+      [&](char letter, char pad) {
         if (found) return;
-        switch (spec) {
+        switch (letter) {
           case 'H': locale.iTime = 1; locale.iTLZero = Unpadded(pad) ? 0 : 1; break;
           case 'I': locale.iTime = 0; locale.iTLZero = Unpadded(pad) ? 0 : 1; break;
           case 'k': locale.iTime = 1; locale.iTLZero = pad == '0' ? 1 : 0; break;
@@ -257,8 +257,8 @@ std::string StrftimeToLetters(std::string_view strftimeFormat) {
   LetterWriter writer;
   WalkFormat(
       strftimeFormat,
-      [&writer](char spec, char pad) {
-        switch (spec) {
+      [&writer](char letter, char pad) {
+        switch (letter) {
           case 'd': writer.letters(Unpadded(pad) ? "d" : "dd"); break;
           case 'e': writer.letters(pad == '0' ? "dd" : "d"); break;
           case 'm': writer.letters(Unpadded(pad) ? "m" : "mm"); break;
