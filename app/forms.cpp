@@ -3,7 +3,7 @@
 #include "app/main_form.h"
 #include "dialogs/about_box.h"
 #include "dialogs/help_box.h"
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 #include "settings/options_setup.h"
 
 namespace orvanta {

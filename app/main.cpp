@@ -11,7 +11,7 @@
 #include "dialogs/program_picture.h"
 #include "platform/locale_values.h"
 #include "platform/settings_dir.h"
-#include "settings/settings_file.h"
+#include "settings/stored_settings.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
   orvanta::CreateForms();
-  orvanta::MainForm1->setSettingsPath(orvanta::DefaultSettingsPath());
+  orvanta::MainForm1->setSettingsPath(QString::fromStdString(orvanta::DefaultSettingsPath()));
 
   orvanta::ShutdownWatcher watcher([] {
     orvanta::MainForm1->saveForShutdown();

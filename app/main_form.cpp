@@ -15,12 +15,12 @@
 #include "dialogs/help_box.h"
 #include "dialogs/text_files.h"
 #include "platform/date_text.h"
-#include "platform/fonts.h"
+#include "platform/ini_file.h"
 #include "platform/locale_values.h"
-#include "platform/message_box.h"
-#include "settings/controls.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
 #include "settings/options_setup.h"
-#include "settings/settings_file.h"
+#include "settings/stored_settings.h"
 
 namespace orvanta {
 namespace {
@@ -105,17 +105,40 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
   (void)factoryInstalled;
 
-  auto* client = new QWidget(this);
-  setCentralWidget(client);
+  setCentralWidget(new QWidget(this));
+  createCaptions();
+  createValuePanel();
+  createMenu();
 
-  const QString timeHint = QStringLiteral("How long you have to live in \"years:days:hh:mm:ss\" format.");
-  const QString ageHint = QStringLiteral("How old you are in \"years:days:hh:mm:ss\" format.");
-  const QString dateHint = QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format.");
-  Label1 = MakeCaptionLabel(client, QStringLiteral("Date / Time :"), 8, dateHint);
-  Time_Left_Label = MakeCaptionLabel(client, QStringLiteral("Time Left :"), 32, timeHint);
-  Label3 = MakeCaptionLabel(client, QStringLiteral("Your Age :"), 56, ageHint);
+  move(220, 274);
+  resize(266, 135);
 
-  Panel1 = new QFrame(client);
+  createTimer();
+}
+
+namespace {
+
+const QString kTimeHint = QStringLiteral("How long you have to live in \"years:days:hh:mm:ss\" format.");
+const QString kAgeHint = QStringLiteral("How old you are in \"years:days:hh:mm:ss\" format.");
+const QString kDateHint = QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format.");
+
+}  // namespace
+
+void TMainForm1::createCaptions() {
+  QWidget* client = centralWidget();
+  Label1 = MakeCaptionLabel(client, QStringLiteral("Date / Time :"), 8, kDateHint);
+  Time_Left_Label = MakeCaptionLabel(client, QStringLiteral("Time Left :"), 32, kTimeHint);
+  Label3 = MakeCaptionLabel(client, QStringLiteral("Your Age :"), 56, kAgeHint);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Time_Left_Label->setObjectName(QStringLiteral("Time_Left_Label"));
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label1->setAccessibleName(QStringLiteral("Date and time"));
+  Time_Left_Label->setAccessibleName(QStringLiteral("Time left"));
+  Label3->setAccessibleName(QStringLiteral("Your age"));
+}
+
+void TMainForm1::createValuePanel() {
+  Panel1 = new QFrame(centralWidget());
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setAutoFillBackground(true);
@@ -124,24 +147,18 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   Panel1->setPalette(black);
   Panel1->setGeometry(68, 4, 180, 77);
 
-  Current_Date_Label = MakeValueLabel(Panel1, 4, dateHint, QStringLiteral("Date and time"));
-  Time_Lable = MakeValueLabel(Panel1, 28, timeHint, QStringLiteral("Time left"));
-  Age_Label = MakeValueLabel(Panel1, 52, ageHint, QStringLiteral("Your age"));
+  Current_Date_Label = MakeValueLabel(Panel1, 4, kDateHint, QStringLiteral("Date and time"));
+  Time_Lable = MakeValueLabel(Panel1, 28, kTimeHint, QStringLiteral("Time left"));
+  Age_Label = MakeValueLabel(Panel1, 52, kAgeHint, QStringLiteral("Your age"));
   Current_Date_Label->setObjectName(QStringLiteral("Current_Date_Label"));
   Time_Lable->setObjectName(QStringLiteral("Time_Lable"));
   Age_Label->setObjectName(QStringLiteral("Age_Label"));
-  Label1->setAccessibleName(QStringLiteral("Date and time"));
-  Time_Left_Label->setAccessibleName(QStringLiteral("Time left"));
-  Label3->setAccessibleName(QStringLiteral("Your age"));
   Label1->setBuddy(Current_Date_Label);
   Time_Left_Label->setBuddy(Time_Lable);
   Label3->setBuddy(Age_Label);
+}
 
-  createMenu();
-
-  move(220, 274);
-  resize(266, 135);
-
+void TMainForm1::createTimer() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
@@ -169,6 +186,12 @@ void TMainForm1::createMenu() {
   View_Shareware_Catalog_Option = help->addAction(QStringLiteral("View &Shareware Catalog"));
   help->addSeparator();
   About_Option = help->addAction(QStringLiteral("&About"));
+  Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
+  Exit_Option->setObjectName(QStringLiteral("Exit_Option"));
+  Help_Option->setObjectName(QStringLiteral("Help_Option"));
+  View_Readme_file_Option->setObjectName(QStringLiteral("View_Readme_file_Option"));
+  View_Shareware_Catalog_Option->setObjectName(QStringLiteral("View_Shareware_Catalog_Option"));
+  About_Option->setObjectName(QStringLiteral("About_Option"));
 
   const auto route = [this](QAction* action, void (TMainForm1::*handler)()) {
     connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
@@ -192,12 +215,39 @@ void TMainForm1::setClientSize(int width, int height) {
 }
 
 void TMainForm1::copySettingsToClock() {
-  state_.dateOfBirthText = Options_Setup->Date_of_Birth_EditBox->text().toStdString();
-  state_.lifeExpectancy = static_cast<int16_t>(Options_Setup->Life_Expectancy_SpinEdit->value());
+  state_.dateOfBirthText = Options_Setup->dateOfBirthText().toStdString();
+  state_.lifeExpectancy = static_cast<int16_t>(Options_Setup->lifeExpectancy());
+}
+
+void TMainForm1::LoadSettings() {
+  // Today's date is worked out before the file is read, so the default is
+  // ready whatever the file holds. The year is written in full so that the
+  // text reads back as the same day.
+  const std::string todayText = ShortDateTextFullYear(CurrentDate());
+  const StoredSettings stored = ReadStoredSettings(IniFile(settingsPath_.toStdString()), todayText);
+
+  move(x(), stored.windowTop);
+  move(stored.windowLeft, y());
+  setClientSize(stored.clientWidth, clientHeight());
+  setClientSize(clientWidth(), stored.clientHeight);
+  Options_Setup->applySettings(stored);
+  Panel1->resize(stored.panelWidth, Panel1->height());
+}
+
+void TMainForm1::SaveSettings() {
+  StoredSettings stored;
+  stored.windowTop = y();
+  stored.windowLeft = x();
+  stored.clientWidth = clientWidth();
+  stored.clientHeight = clientHeight();
+  Options_Setup->collectSettings(stored);
+  stored.panelWidth = Panel1->width();
+  IniFile ini(settingsPath_.toStdString());
+  WriteStoredSettings(ini, stored);
 }
 
 void TMainForm1::FormShow() {
-  LoadSettings(*this, *Options_Setup, settingsPath_);
+  LoadSettings();
   copySettingsToClock();
 
   SetApplicationTitle(kProductName);
@@ -209,8 +259,7 @@ void TMainForm1::FormShow() {
   // No start-up show command reaches a program here: the window opens normal.
   HelpBox->setWindowTitle(kProductName + QStringLiteral(" Help ..."));
   Options_Setup->setWindowTitle(kProductName + QStringLiteral(" Setup ..."));
-  Options_Setup->date_format_Label->setText(QString::fromStdString(CurrentLocale().sShortDate));
-  Options_Setup->date_format_Label->adjustSize();
+  Options_Setup->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
   state_.invalidDate = false;
 }
 
@@ -248,11 +297,11 @@ void TMainForm1::View_Readme_file_OptionClick() { ViewTextFile(ReadmePath()); }
 void TMainForm1::View_Shareware_Catalog_OptionClick() { ViewCatalog(AboutBox->productName()); }
 
 bool TMainForm1::FormCloseQuery() {
-  SaveSettings(*this, *Options_Setup, settingsPath_);
+  SaveSettings();
   return true;
 }
 
-void TMainForm1::FormClose() { SaveSettings(*this, *Options_Setup, settingsPath_); }
+void TMainForm1::FormClose() { SaveSettings(); }
 
 void TMainForm1::closeEvent(QCloseEvent* event) {
   if (shuttingDown_) {
@@ -276,24 +325,20 @@ void TMainForm1::saveForShutdown() {
   if (shuttingDown_) return;
   shuttingDown_ = true;
   try {
-    SaveSettings(*this, *Options_Setup, settingsPath_);
+    SaveSettings();
   } catch (const std::exception&) {
     // Nobody is left to read a box; the old file stays whole.
   }
 }
 
-std::optional<OutputFormat> TMainForm1::outputFormat() {
-  if (Options_Setup->Colon_RadioButton->isChecked()) return OutputFormat::Colon;
-  if (Options_Setup->YDHMS_RadioButton->isChecked()) return OutputFormat::Letters;
-  return std::nullopt;
-}
+std::optional<OutputFormat> TMainForm1::outputFormat() { return Options_Setup->outputFormat(); }
 
 void TMainForm1::setTimeLeftText(const std::string& text) { SetLabelText(Time_Lable, text); }
 void TMainForm1::setAgeText(const std::string& text) { SetLabelText(Age_Label, text); }
 void TMainForm1::setCurrentDateText(const std::string& text) { SetLabelText(Current_Date_Label, text); }
 
 void TMainForm1::setDateOfBirthBoxText(const std::string& text) {
-  Options_Setup->Date_of_Birth_EditBox->setText(QString::fromStdString(text));
+  Options_Setup->setDateOfBirthText(QString::fromStdString(text));
 }
 
 void TMainForm1::showDateError(const std::string& message) { ShowPlainMessage(QString::fromStdString(message)); }

@@ -21,22 +21,6 @@ class TMainForm1 : public QMainWindow, public TickView {
  public:
   explicit TMainForm1(QWidget* parent = nullptr);
 
-  QLabel* Label1;
-  QLabel* Time_Left_Label;
-  QLabel* Label3;
-  QFrame* Panel1;
-  QLabel* Current_Date_Label;
-  QLabel* Time_Lable;
-  QLabel* Age_Label;
-  QTimer* Timer1;
-
-  QAction* Settings_Option;
-  QAction* Exit_Option;
-  QAction* Help_Option;
-  QAction* View_Readme_file_Option;
-  QAction* View_Shareware_Catalog_Option;
-  QAction* About_Option;
-
   ClockState& clockState() { return state_; }
   // Where the settings file lives; set before the window is shown.
   void setSettingsPath(const QString& path) { settingsPath_ = path; }
@@ -45,6 +29,11 @@ class TMainForm1 : public QMainWindow, public TickView {
   int clientWidth() const;
   int clientHeight() const;
   void setClientSize(int width, int height);
+
+  // The settings file into the window, its panel and the settings dialog, and
+  // back; the entries keep the file's order both ways.
+  void LoadSettings();
+  void SaveSettings();
 
   void FormShow();
   void Timer1Timer();
@@ -77,8 +66,27 @@ class TMainForm1 : public QMainWindow, public TickView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void createCaptions();
+  void createValuePanel();
   void createMenu();
+  void createTimer();
   void copySettingsToClock();
+
+  QLabel* Label1;              // caption "Date / Time :"
+  QLabel* Time_Left_Label;     // caption "Time Left :"; its left starts the window's width rule
+  QLabel* Label3;              // caption "Your Age :"
+  QFrame* Panel1;              // the black panel that sizes itself to the values
+  QLabel* Current_Date_Label;  // value: the current date and time
+  QLabel* Time_Lable;          // value beside "Time Left :": the time left to live
+  QLabel* Age_Label;           // value: the age
+  QTimer* Timer1;              // one tick a second, kept in step with the wall clock
+
+  QAction* Settings_Option;
+  QAction* Exit_Option;
+  QAction* Help_Option;
+  QAction* View_Readme_file_Option;
+  QAction* View_Shareware_Catalog_Option;
+  QAction* About_Option;
 
   ClockState state_;
   QString settingsPath_;

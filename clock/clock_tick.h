@@ -34,8 +34,6 @@ class TickView {
   virtual void sizeWindowToPanel() = 0;
 };
 
-inline constexpr float kDaysPerYear = 365.25f;
-
 // Date of birth plus the life expectancy in years of 365.25 days, summed in
 // extended precision and stored as a double.
 constexpr TDateTime MomentOfDeath(TDateTime dateOfBirth, int16_t lifeExpectancy) {

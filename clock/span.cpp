@@ -6,13 +6,14 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/low_bits.h"
+
 namespace orvanta {
 
 namespace {
 
-// Kept as single-precision constants; all three are exact, so widening them to
-// long double changes nothing.
-constexpr float kYearDays = 365.25f;
+// Kept as single-precision constants, like the year; all are exact, so
+// widening them to long double changes nothing.
 constexpr float kHoursPerDay = 24.0f;
 constexpr float kSixty = 60.0f;
 
@@ -89,9 +90,6 @@ int32_t RoundHalfEven32(long double x) {
 
 long double Frac(long double x) { return x - Trunc(x); }
 
-// A field keeps the low 16 bits of its 32-bit value.
-int16_t Low16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v))); }
-
 std::string FieldText(int16_t field, bool magnitude) {
   if (magnitude) return FormatSpanField(static_cast<uint16_t>(std::abs(static_cast<int32_t>(field))));
   return FormatSpanField(static_cast<uint16_t>(field));
@@ -138,7 +136,7 @@ long double NarrowToReal48(long double x) {
 
 SpanParts BreakDownSpan(double spanDays) {
   const long double span = spanDays;
-  const long double yearDays = kYearDays;
+  const long double yearDays = kDaysPerYear;
   SpanParts parts;
   parts.years = Low16(Trunc32(span / yearDays));
   // The quotient is formed again rather than reused from a stored value.

@@ -9,6 +9,10 @@ namespace orvanta {
 
 enum class OutputFormat { Colon, Letters };
 
+// A year of the span breakdown and of the moment of death: 365.25 days, held
+// in single precision (exact).
+inline constexpr float kDaysPerYear = 365.25f;
+
 // Each field is the low 16 bits of a 32-bit intermediate, so it may wrap.
 struct SpanParts {
   int16_t years = 0;

@@ -7,9 +7,9 @@
 
 #include "dialogs/bevel_panel.h"
 #include "dialogs/program_picture.h"
-#include "platform/fonts.h"
 #include "platform/free_memory.h"
-#include "platform/message_box.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
 
 namespace orvanta {
 namespace {
@@ -49,10 +49,18 @@ TAboutBox::TAboutBox(QWidget* parent) : ModalBox(parent, Qt::Dialog | Qt::Custom
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
 
+  createTextLines();
+  createResourcesLine();
+
+  OKButton = makeOKButton(131, 250);
+  connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::createTextLines() {
   ProductName = MakeTextLine(Panel1, QRect(88, 16, 217, 13), true, true);
   ProductName->setObjectName(QStringLiteral("ProductName"));
-  Author_and_Date = MakeTextLine(Panel1, QRect(88, 40, 225, 13), true, true,
-                                 QStringLiteral("By the Orvanta developers, 2026"));
+  Author_and_Date =
+      MakeTextLine(Panel1, QRect(88, 40, 225, 13), true, true, QStringLiteral("By the Orvanta developers, 2026"));
   Author_and_Date->setObjectName(QStringLiteral("Author_and_Date"));
   Developed_using = MakeTextLine(Panel1, QRect(8, 88, 305, 13), false, true,
                                  QStringLiteral("Developed using C++20 and Qt 6 Widgets."));
@@ -63,7 +71,9 @@ TAboutBox::TAboutBox(QWidget* parent) : ModalBox(parent, Qt::Dialog | Qt::Custom
   Comments = MakeTextLine(Panel1, QRect(8, 160, 305, 13), false, true,
                           QStringLiteral("Questions and ideas: the project's issue tracker."));
   Comments->setObjectName(QStringLiteral("Comments"));
+}
 
+void TAboutBox::createResourcesLine() {
   Label3 = new QLabel(QStringLiteral("Free System Resources :"), Panel1);
   Label3->setFont(SansSerif(13, false));
   Label3->move(16, 200);
@@ -73,9 +83,6 @@ TAboutBox::TAboutBox(QWidget* parent) : ModalBox(parent, Qt::Dialog | Qt::Custom
   Label4->setFont(SansSerif(13, true));
   Label4->move(200, 200);
   Label4->adjustSize();
-
-  OKButton = makeOKButton(131, 250);
-  connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
 void TAboutBox::setProductName(const QString& name) { ProductName->setText(name); }

@@ -19,17 +19,6 @@ class TAboutBox : public ModalBox {
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
 
-  BevelPanel* Panel1;
-  QLabel* ProgramIcon;
-  QLabel* ProductName;
-  QLabel* Author_and_Date;
-  QLabel* Developed_using;
-  QLabel* Copyright;
-  QLabel* Comments;
-  QLabel* Label3;
-  QLabel* Label4;
-  QPushButton* OKButton;
-
   void setProductName(const QString& name);
   QString productName() const;
 
@@ -39,6 +28,21 @@ class TAboutBox : public ModalBox {
 
  protected:
   void opened() override;
+
+ private:
+  void createTextLines();
+  void createResourcesLine();
+
+  BevelPanel* Panel1;       // the framed panel holding everything but OK
+  QLabel* ProgramIcon;      // the program's picture, drawn at first opening
+  QLabel* ProductName;      // "Orvanta v1.5", set at start-up
+  QLabel* Author_and_Date;  // the four text lines of fixed size
+  QLabel* Developed_using;
+  QLabel* Copyright;
+  QLabel* Comments;
+  QLabel* Label3;         // caption "Free System Resources :"
+  QLabel* Label4;         // the free-memory figure, e.g. "67%"
+  QPushButton* OKButton;  // closes the box
 };
 
 }  // namespace orvanta

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "dialogs/bevel_panel.h"
-#include "platform/fonts.h"
+#include "platform/qt/fonts.h"
 
 namespace orvanta {
 namespace {
@@ -23,6 +23,14 @@ THelpBox::THelpBox(QWidget* parent)
   setFixedSize(298, 213);
   setFont(DesignFont(QStringLiteral("System"), 13));
 
+  createPage();
+
+  OKButton = makeOKButton(111, 178);
+  OKButton->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+  connect(OKButton, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
+}
+
+void THelpBox::createPage() {
   Panel1 = new BevelPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(8, 8, 281, 161);
@@ -34,10 +42,6 @@ THelpBox::THelpBox(QWidget* parent)
   AddLine(Panel1, 32, 96, QStringLiteral("live based on the settings in the"));
   AddLine(Panel1, 32, 112, QStringLiteral("Setup Screen (see File | Settings"));
   AddLine(Panel1, 32, 128, QStringLiteral("menu)."));
-
-  OKButton = makeOKButton(111, 178);
-  OKButton->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
-  connect(OKButton, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
 }
 
 void THelpBox::OKButtonClick() { accept(); }

@@ -15,10 +15,13 @@ class THelpBox : public ModalBox {
  public:
   explicit THelpBox(QWidget* parent = nullptr);
 
-  BevelPanel* Panel1;
-  QPushButton* OKButton;
-
   void OKButtonClick();
+
+ private:
+  void createPage();
+
+  BevelPanel* Panel1;     // the framed page of text
+  QPushButton* OKButton;  // closes the box
 };
 
 }  // namespace orvanta

@@ -1,6 +1,6 @@
 #include "dialogs/modal_box.h"
 
-#include "platform/glyphs.h"
+#include "platform/qt/glyphs.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "platform/message_box.h"
-#include "platform/program_launch.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/program_launch.h"
 
 namespace orvanta {
 namespace {

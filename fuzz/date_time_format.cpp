@@ -17,7 +17,6 @@ using namespace orvanta;
 
 namespace {
 
-constexpr int32_t kLastOrdinal = 3'652'059;  // 31 December 9999
 
 std::string_view NextPart(std::string_view& text) {
   const size_t nul = text.find('\0');
@@ -63,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The numeric fields against the calendar, where the time of day does not
   // round up into the next day. The time is what the double holds after the
   // day was added, not the fraction before.
-  const int64_t ms = std::llround((value - ordinal) * 86'400'000.0);
-  if (ms < 86'400'000) {
+  const int64_t ms = std::llround((value - ordinal) * static_cast<double>(kMillisecondsPerDay));
+  if (ms < kMillisecondsPerDay) {
     const std::string fields = FormatDateTime("yyyy mm dd hh nn ss", value, LocaleValues{});
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     FUZZ_CHECK(std::sscanf(fields.c_str(), "%d %d %d %d %d %d", &y, &mo, &d, &h, &mi, &s) == 6);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/ascii.h"
 #include "platform/errors.h"
 
 namespace orvanta {
@@ -14,19 +15,15 @@ namespace {
 using std::string_view;
 
 // ---------------------------------------------------------------------------
-// Character helpers. Plain ASCII on purpose: <cctype> depends on the C locale
-// and is undefined for negative char values, and any byte may reach us.
+// Character helpers
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr bool IsQuote(char c) { return c == '\'' || c == '"'; }
 
 // pattern: upper-case ASCII.
 constexpr bool StartsWithNoCase(string_view text, string_view pattern) {
   if (text.size() < pattern.size()) return false;
   for (size_t i = 0; i < pattern.size(); ++i) {
-    if (AsciiUpper(text[i]) != pattern[i]) return false;
+    if (AsciiToUpper(text[i]) != pattern[i]) return false;
   }
   return true;
 }
@@ -38,7 +35,7 @@ enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
 DateOrder OrderOf(string_view shortDateFormat) {
   for (char c : shortDateFormat) {
-    switch (AsciiUpper(c)) {
+    switch (AsciiToUpper(c)) {
       case 'Y': return DateOrder::YearMonthDay;
       case 'M': return DateOrder::MonthDayYear;
       case 'D': return DateOrder::DayMonthYear;
@@ -62,9 +59,9 @@ class DateScanner {
   // 0..9999 and a fifth significant digit is left for the caller to reject.
   bool number(int& value) {
     skipSpaces();
-    if (atEnd() || !IsDigit(text_[pos_])) return false;
+    if (atEnd() || !IsAsciiDigit(text_[pos_])) return false;
     value = 0;
-    while (!atEnd() && IsDigit(text_[pos_]) && value < 1000) {
+    while (!atEnd() && IsAsciiDigit(text_[pos_]) && value < 1000) {
       value = value * 10 + (text_[pos_] - '0');
       ++pos_;
     }
@@ -143,9 +140,6 @@ TDateTime Parse(string_view text, const LocaleValues& locale, CurrentYear curren
 // ---------------------------------------------------------------------------
 // Formatting
 
-inline constexpr int32_t kFirstOrdinal = 1;        // 1 January 0001
-inline constexpr int32_t kLastOrdinal = 3'652'059;  // 31 December 9999
-inline constexpr int64_t kMillisecondsPerDay = 86'400'000;
 
 constexpr std::array<string_view, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
                                                      "July",    "August",   "September", "October", "November", "December"};
@@ -244,7 +238,7 @@ class Formatter {
         i = end + 1;
         continue;
       }
-      if (!IsLetter(c)) {
+      if (!IsAsciiAlpha(c)) {
         if (c == '/') {
           out += locale_.sDate;
         } else if (c == ':') {
@@ -256,7 +250,7 @@ class Formatter {
         continue;
       }
 
-      const char letter = AsciiUpper(c);
+      const char letter = AsciiToUpper(c);
       const size_t run = RunLength(format, i);
       size_t used = run;
       bool isHour = false;
@@ -371,7 +365,7 @@ std::string WithFullYear(string_view format) {
       continue;
     }
     const size_t run = RunLength(format, i);
-    if (AsciiUpper(c) == 'Y' && run <= 2) {
+    if (AsciiToUpper(c) == 'Y' && run <= 2) {
       widened += "yyyy";
     } else {
       widened.append(format.substr(i, run));

@@ -6,7 +6,6 @@
 namespace orvanta {
 namespace {
 
-inline constexpr int32_t kMillisecondsPerDay = 86'400'000;
 inline constexpr int32_t kLastClockMillisecond = kMillisecondsPerDay - 10;
 
 struct LocalReading {

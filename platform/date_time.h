@@ -14,6 +14,10 @@ using TDateTime = double;
 
 // Days from 1 January 0001 (day 1) to 1 January 1970.
 inline constexpr int32_t kUnixEpochOrdinal = 719163;
+// The ordinals of the years the program reads and writes, 1..9999.
+inline constexpr int32_t kFirstOrdinal = 1;         // 1 January 0001
+inline constexpr int32_t kLastOrdinal = 3'652'059;  // 31 December 9999
+inline constexpr int32_t kMillisecondsPerDay = 86'400'000;
 
 // Precondition: ymd.ok(). Year 1..9999 gives 1..3652059.
 constexpr int32_t OrdinalFromCivil(std::chrono::year_month_day ymd) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/ascii.h"
 #include "platform/ini_file.h"
 
 namespace orvanta {
@@ -47,10 +48,6 @@ std::string CutToHolder(std::string_view text, std::size_t maxBytes) {
     }
   }
   return std::string(text.substr(0, cut));
-}
-
-bool IsAsciiAlnum(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // A separator must fit the one-character holders and be something a user can

@@ -14,12 +14,12 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
 shift || true
 BUILD_DIR=build-fuzz
-ALL_TARGETS=(date_parser date_time_format ini_reader ini_integer locale_mapping span_breakdown)
+mapfile -t ALL_TARGETS < fuzz/targets.txt
 TARGETS=("$@")
 if ((${#TARGETS[@]} == 0)); then TARGETS=("${ALL_TARGETS[@]}"); fi
 
 cmake --preset fuzz >/dev/null
-cmake --build "$BUILD_DIR" --parallel
+cmake --build --preset fuzz --parallel
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -39,12 +39,14 @@ run_one() {
   local artifacts="$BUILD_DIR/artifacts/$target/"
   mkdir -p "$scratch" "$artifacts"
   echo "== $target: ${SECONDS_EACH}s"
+  # The fuzzer's own failure is kept, not left to set -e: the summary below
+  # must still be printed, in the background jobs of FUZZ_PARALLEL too.
+  local rc=0
   "$BUILD_DIR/fuzz/${target}_fuzzer" \
     -max_total_time="$SECONDS_EACH" -max_len="$(max_len_for "$target")" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$artifacts" \
-    "$scratch" "fuzz/corpus/$target" >"$BUILD_DIR/fuzz-$target.log" 2>&1
-  local rc=$?
+    "$scratch" "fuzz/corpus/$target" >"$BUILD_DIR/fuzz-$target.log" 2>&1 || rc=$?
   grep -E "^stat::(number_of_executed_units|new_units_added|peak_rss_mb)|^Done|check failed|ERROR|SUMMARY" \
     "$BUILD_DIR/fuzz-$target.log" | sed "s/^/   $target: /" || true
   return $rc

@@ -5,7 +5,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup-deps.sh
 
-BUILD_DIR=${BUILD_DIR:-build-release}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_BUILD_TESTS=OFF
-cmake --build "$BUILD_DIR" --parallel --target orvanta
-exec "$BUILD_DIR/bin/orvanta" "$@"
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel --target orvanta
+exec build-release/bin/orvanta "$@"

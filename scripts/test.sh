@@ -5,10 +5,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup-deps.sh
 
-BUILD_DIR=${BUILD_DIR:-build}
 WERROR=OFF
 if [ "${CI:-}" = "true" ]; then WERROR=ON; fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR="$WERROR"
-cmake --build "$BUILD_DIR" --parallel
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 300
+bash scripts/check-layering.sh
+cmake --preset default -DORVANTA_WERROR="$WERROR"
+cmake --build --preset default --parallel
+ctest --preset default --parallel "$(nproc)"

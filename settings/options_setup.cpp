@@ -7,10 +7,11 @@
 
 #include "platform/date_text.h"
 #include "platform/errors.h"
-#include "platform/fonts.h"
 #include "platform/locale_values.h"
-#include "platform/message_box.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
 #include "settings/controls.h"
+#include "settings/stored_settings.h"
 
 namespace orvanta {
 namespace {
@@ -38,6 +39,18 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
   Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel2->setGeometry(8, 24, 305, 165);
 
+  createDateOfBirthRow();
+  createLifeExpectancyRow();
+  createFormatButtons();
+  createOKButton();
+
+  setTabOrder(Date_of_Birth_EditBox, Life_Expectancy_SpinEdit);
+  setTabOrder(Life_Expectancy_SpinEdit, Colon_RadioButton);
+  setTabOrder(Colon_RadioButton, YDHMS_RadioButton);
+  setTabOrder(YDHMS_RadioButton, OKBtn);
+}
+
+void TOptions_Setup::createDateOfBirthRow() {
   Label2 = MakeLabel(this, QStringLiteral("Date of Birth :"), 16, 40);
   Date_of_Birth_EditBox = new LimitedLineEdit(10, this);
   Date_of_Birth_EditBox->setObjectName(QStringLiteral("Date_of_Birth_EditBox"));
@@ -45,9 +58,12 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
   Date_of_Birth_EditBox->setAccessibleName(QStringLiteral("Date of birth"));
   Label2->setBuddy(Date_of_Birth_EditBox);
   date_format_Label = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
+  date_format_Label->setObjectName(QStringLiteral("date_format_Label"));
+}
 
+void TOptions_Setup::createLifeExpectancyRow() {
   Label3 = MakeLabel(this, QStringLiteral("Life Expectancy :"), 16, 80);
-  Life_Expectancy_SpinEdit = new SpinEdit(1, 200, this);
+  Life_Expectancy_SpinEdit = new SpinEdit(kMinLifeExpectancy, kMaxLifeExpectancy, this);
   Life_Expectancy_SpinEdit->setObjectName(QStringLiteral("Life_Expectancy_SpinEdit"));
   Life_Expectancy_SpinEdit->setGeometry(121, 75, 56, 22);
   Life_Expectancy_SpinEdit->setValue(75);
@@ -55,7 +71,9 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
   Life_Expectancy_SpinEdit->setAccessibleName(QStringLiteral("Life expectancy in years"));
   Label3->setBuddy(Life_Expectancy_SpinEdit);
   Label4 = MakeLabel(this, QStringLiteral("(Years)"), 213, 80);
+}
 
+void TOptions_Setup::createFormatButtons() {
   RadioGroup1 = new QGroupBox(QStringLiteral("Date Output Formats :"), this);
   RadioGroup1->setGeometry(16, 112, 289, 65);
 
@@ -64,13 +82,14 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
   Colon_RadioButton = new PairedRadioButton(QStringLiteral("Seperate Date output with ':'."), this);
   Colon_RadioButton->setObjectName(QStringLiteral("Colon_RadioButton"));
   Colon_RadioButton->setGeometry(24, 132, 201, 17);
-  YDHMS_RadioButton =
-      new PairedRadioButton(QStringLiteral("Seperate Date output with 'y', 'd', 'h', 'm', 's'."), this);
+  YDHMS_RadioButton = new PairedRadioButton(QStringLiteral("Seperate Date output with 'y', 'd', 'h', 'm', 's'."), this);
   YDHMS_RadioButton->setObjectName(QStringLiteral("YDHMS_RadioButton"));
   YDHMS_RadioButton->setGeometry(24, 152, 273, 17);
   Colon_RadioButton->setPartner(YDHMS_RadioButton);
   YDHMS_RadioButton->setPartner(Colon_RadioButton);
+}
 
+void TOptions_Setup::createOKButton() {
   OKBtn = makeOKButton(128, 200);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   connect(OKBtn, &QPushButton::clicked, this, [this] {
@@ -80,11 +99,35 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
     Guarded([this] { OKBtnClick(); });
     accept();
   });
+}
 
-  setTabOrder(Date_of_Birth_EditBox, Life_Expectancy_SpinEdit);
-  setTabOrder(Life_Expectancy_SpinEdit, Colon_RadioButton);
-  setTabOrder(Colon_RadioButton, YDHMS_RadioButton);
-  setTabOrder(YDHMS_RadioButton, OKBtn);
+QString TOptions_Setup::dateOfBirthText() const { return Date_of_Birth_EditBox->text(); }
+void TOptions_Setup::setDateOfBirthText(const QString& text) { Date_of_Birth_EditBox->setText(text); }
+int32_t TOptions_Setup::lifeExpectancy() const { return Life_Expectancy_SpinEdit->value(); }
+
+std::optional<OutputFormat> TOptions_Setup::outputFormat() const {
+  if (Colon_RadioButton->isChecked()) return OutputFormat::Colon;
+  if (YDHMS_RadioButton->isChecked()) return OutputFormat::Letters;
+  return std::nullopt;
+}
+
+void TOptions_Setup::showDateFormat(const QString& format) {
+  date_format_Label->setText(format);
+  date_format_Label->adjustSize();
+}
+
+void TOptions_Setup::applySettings(const StoredSettings& settings) {
+  Date_of_Birth_EditBox->setText(QString::fromStdString(settings.dateOfBirth));
+  Life_Expectancy_SpinEdit->setValue(settings.lifeExpectancy);
+  Colon_RadioButton->setChecked(settings.colonChecked);
+  YDHMS_RadioButton->setChecked(settings.ydhmsChecked);
+}
+
+void TOptions_Setup::collectSettings(StoredSettings& settings) const {
+  settings.dateOfBirth = Date_of_Birth_EditBox->text().toStdString();
+  settings.lifeExpectancy = Life_Expectancy_SpinEdit->value();
+  settings.colonChecked = Colon_RadioButton->isChecked();
+  settings.ydhmsChecked = YDHMS_RadioButton->isChecked();
 }
 
 void TOptions_Setup::FormActivate() { snapshot_ = Date_of_Birth_EditBox->text(); }

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
+#include "clock/span.h"
 #include "dialogs/modal_box.h"
 
 class QFrame;
@@ -18,23 +21,27 @@ namespace orvanta {
 class LimitedLineEdit;
 class PairedRadioButton;
 class SpinEdit;
+struct StoredSettings;
 
 class TOptions_Setup : public ModalBox {
   Q_OBJECT
  public:
   explicit TOptions_Setup(QWidget* parent = nullptr);
 
-  QFrame* Bevel2;
-  QLabel* Label2;
-  LimitedLineEdit* Date_of_Birth_EditBox;
-  QLabel* date_format_Label;
-  QLabel* Label3;
-  SpinEdit* Life_Expectancy_SpinEdit;
-  QLabel* Label4;
-  QGroupBox* RadioGroup1;
-  PairedRadioButton* Colon_RadioButton;
-  PairedRadioButton* YDHMS_RadioButton;
-  QPushButton* OKBtn;
+  QString dateOfBirthText() const;
+  // The text as given, never cut by the typing limit.
+  void setDateOfBirthText(const QString& text);
+  // The number box's value as read: its text parsed, not clamped.
+  int32_t lifeExpectancy() const;
+  // The format the radio buttons select; nullopt when neither is checked.
+  std::optional<OutputFormat> outputFormat() const;
+  // The short date format shown beside the date box.
+  void showDateFormat(const QString& format);
+
+  // The dialog's four entries, in the settings file's order: date of birth,
+  // life expectancy (through the clamping setter), then the two buttons.
+  void applySettings(const StoredSettings& settings);
+  void collectSettings(StoredSettings& settings) const;
 
   const QString& snapshot() const { return snapshot_; }
 
@@ -45,6 +52,23 @@ class TOptions_Setup : public ModalBox {
   void opened() override { FormActivate(); }
 
  private:
+  void createDateOfBirthRow();
+  void createLifeExpectancyRow();
+  void createFormatButtons();
+  void createOKButton();
+
+  QFrame* Bevel2;                          // the sunken frame round the controls
+  QLabel* Label2;                          // caption "Date of Birth :"
+  LimitedLineEdit* Date_of_Birth_EditBox;  // the date of birth as typed
+  QLabel* date_format_Label;               // the locale's short date format
+  QLabel* Label3;                          // caption "Life Expectancy :"
+  SpinEdit* Life_Expectancy_SpinEdit;      // years, 1..200 when set or stepped
+  QLabel* Label4;                          // "(Years)" after the number box
+  QGroupBox* RadioGroup1;                  // frame only: the buttons are the dialog's
+  PairedRadioButton* Colon_RadioButton;    // checked: years:days:hh:mm:ss
+  PairedRadioButton* YDHMS_RadioButton;    // checked: 36y 291d 04h 14m 30s
+  QPushButton* OKBtn;                      // checks the date, then closes
+
   QString snapshot_;
 };
 

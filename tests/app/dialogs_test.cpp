@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "settings/options_setup.h"
 
 using namespace orvanta;
+using orvanta::testing::Child;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
 using orvanta::testing::Ymd;
@@ -38,9 +38,8 @@ class FakeViewer {
     const QString script = dir_.filePath(QStringLiteral("xdg-open"));
     QFile file(script);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the fake viewer");
-    file.write("#!/bin/sh\nsleep " + delaySeconds.toUtf8() + "\nprintf '%s\\n' \"$#\" \"$@\" > '" +
-               record().toUtf8() + ".part'\nmv '" + record().toUtf8() + ".part' '" + record().toUtf8() +
-               "'\nexit 3\n");
+    file.write("#!/bin/sh\nsleep " + delaySeconds.toUtf8() + "\nprintf '%s\\n' \"$#\" \"$@\" > '" + record().toUtf8() +
+               ".part'\nmv '" + record().toUtf8() + ".part' '" + record().toUtf8() + "'\nexit 3\n");
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     qputenv("PATH", dir_.path().toUtf8() + ':' + oldPath_);
@@ -116,11 +115,12 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
   program.start();
   MainForm1->Timer1Timer();
-  const QStringList before{MainForm1->Current_Date_Label->text(), MainForm1->Time_Lable->text(),
-                           MainForm1->Age_Label->text()};
+  const QStringList before{Child<QLabel>(MainForm1, "Current_Date_Label")->text(),
+                           Child<QLabel>(MainForm1, "Time_Lable")->text(),
+                           Child<QLabel>(MainForm1, "Age_Label")->text()};
   const auto labels = [] {
-    return QStringList{MainForm1->Current_Date_Label->text(), MainForm1->Time_Lable->text(),
-                       MainForm1->Age_Label->text()};
+    return QStringList{Child<QLabel>(MainForm1, "Current_Date_Label")->text(),
+                       Child<QLabel>(MainForm1, "Time_Lable")->text(), Child<QLabel>(MainForm1, "Age_Label")->text()};
   };
 
   bool sawAboutBox = false;
@@ -128,14 +128,14 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QStringList whileOpen;
   OnNextModal([&](QWidget* modal) {
     sawAboutBox = modal == AboutBox;
-    timerRanWhileOpen = MainForm1->Timer1->isActive();
+    timerRanWhileOpen = Child<QTimer>(MainForm1, "Timer1")->isActive();
     // Time passes and the settings change, but nothing may reach the labels.
     program.clock.set(Ymd(1998, 3, 15), 13, 45, 35);
-    Options_Setup->Date_of_Birth_EditBox->setText(QStringLiteral("3/14/1998"));
-    Options_Setup->Life_Expectancy_SpinEdit->setValue(74);
+    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("3/14/1998"));
+    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(74);
     QTest::qWait(1300);
     whileOpen = labels();
-    AboutBox->OKButton->click();
+    Child<QPushButton>(AboutBox, "OKButton")->click();
   });
   MainForm1->AboutOptionClick();
 
@@ -145,8 +145,8 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("3/14/1998"));
   QCOMPARE(MainForm1->clockState().lifeExpectancy, 74);
   QVERIFY(!MainForm1->clockState().invalidDate);
-  QVERIFY(MainForm1->Timer1->isActive());
-  QCOMPARE(MainForm1->Timer1->interval(), 1000);
+  QVERIFY(Child<QTimer>(MainForm1, "Timer1")->isActive());
+  QCOMPARE(Child<QTimer>(MainForm1, "Timer1")->interval(), 1000);
   // The first tick comes one interval later, not at once.
   QCOMPARE(labels(), before);
   QTRY_VERIFY_WITH_TIMEOUT(labels() != before, 3000);
@@ -156,7 +156,7 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QVERIFY(afterTick[0] != before[0] && afterTick[1] != before[1] && afterTick[2] != before[2]);
 
   // The hand-over leaves the invalid-date flag as it was.
-  MainForm1->Timer1->stop();
+  Child<QTimer>(MainForm1, "Timer1")->stop();
   MainForm1->clockState().invalidDate = true;
   OnNextModal([](QWidget* modal) { modal->close(); });
   MainForm1->AboutOptionClick();
@@ -169,14 +169,13 @@ void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
   const std::vector<std::optional<std::string>> readings{Meminfo(1000, 670).toStdString(),
                                                          Meminfo(8000, 2000).toStdString(), std::nullopt};
   size_t taken = 0;
-  SetMeminfoSource([&]() -> std::optional<std::string> {
-    return taken < readings.size() ? readings[taken++] : std::nullopt;
-  });
+  SetMeminfoSource(
+      [&]() -> std::optional<std::string> { return taken < readings.size() ? readings[taken++] : std::nullopt; });
 
   QStringList shown;
   for (size_t opening = 0; opening < readings.size(); ++opening) {
     OnNextModal([&](QWidget* modal) {
-      shown << AboutBox->Label4->text();
+      shown << Child<QLabel>(AboutBox, "Label4")->text();
       modal->close();
     });
     MainForm1->AboutOptionClick();
@@ -262,38 +261,47 @@ void DialogsTest::aboutBoxTextsFitTheirLines() {
   Program program;
   program.start();
   QCOMPARE(AboutBox->productName(), QStringLiteral("Orvanta v1.5"));
-  for (const QLabel* line : {AboutBox->ProductName, AboutBox->Author_and_Date, AboutBox->Developed_using,
-                             AboutBox->Copyright, AboutBox->Comments}) {
+  for (const QLabel* line : {Child<QLabel>(AboutBox, "ProductName"), Child<QLabel>(AboutBox, "Author_and_Date"),
+                             Child<QLabel>(AboutBox, "Developed_using"), Child<QLabel>(AboutBox, "Copyright"),
+                             Child<QLabel>(AboutBox, "Comments")}) {
     QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
     QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width(),
              qPrintable(line->objectName() + QStringLiteral(" is cut off")));
   }
   // The picture is drawn at the first opening.
   OnNextModal([](QWidget* modal) {
-    QVERIFY(!AboutBox->ProgramIcon->pixmap().isNull());
-    QCOMPARE(AboutBox->ProgramIcon->pixmap().size(), QSize(171, 152));
+    QVERIFY(!Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().isNull());
+    QCOMPARE(Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().size(), QSize(171, 152));
     modal->close();
   });
   AboutBox->exec();
-  QVERIFY(!AboutBox->ProgramIcon->pixmap().isNull());
-  QCOMPARE(AboutBox->ProgramIcon->size(), QSize(65, 57));
-  QVERIFY(AboutBox->ProgramIcon->hasScaledContents());
+  QVERIFY(!Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().isNull());
+  QCOMPARE(Child<QLabel>(AboutBox, "ProgramIcon")->size(), QSize(65, 57));
+  QVERIFY(Child<QLabel>(AboutBox, "ProgramIcon")->hasScaledContents());
 }
 
 void DialogsTest::textFilePaths_data() {
   QTest::addColumn<QString>("program");
   QTest::addColumn<QString>("readme");
   QTest::addColumn<QString>("catalog");
-  QTest::newRow("ORVANTA") << "/opt/tools/ORVANTA" << "/opt/tools/ORVANTA.txt" << "/opt/tools/catalog.txt";
-  QTest::newRow("several dots") << "/opt/tools/MY.CLOCK.EXE" << "/opt/tools/MY.txt" << "/opt/tools/catalog.txt";
-  QTest::newRow("no dot") << "/usr/lib/orvanta/orvanta" << "/usr/lib/orvanta/orvanta.txt"
+  QTest::newRow("ORVANTA") << "/opt/tools/ORVANTA"
+                           << "/opt/tools/ORVANTA.txt"
+                           << "/opt/tools/catalog.txt";
+  QTest::newRow("several dots") << "/opt/tools/MY.CLOCK.EXE"
+                                << "/opt/tools/MY.txt"
+                                << "/opt/tools/catalog.txt";
+  QTest::newRow("no dot") << "/usr/lib/orvanta/orvanta"
+                          << "/usr/lib/orvanta/orvanta.txt"
                           << "/usr/lib/orvanta/catalog.txt";
-  QTest::newRow("dots in the directory only") << "/opt/v1.5/app.d/orvanta" << "/opt/v1.5/app.d/orvanta.txt"
+  QTest::newRow("dots in the directory only") << "/opt/v1.5/app.d/orvanta"
+                                              << "/opt/v1.5/app.d/orvanta.txt"
                                               << "/opt/v1.5/app.d/catalog.txt";
   QTest::newRow("blanks in the directory") << "/home/a user/my tools/orvanta.bin"
                                            << "/home/a user/my tools/orvanta.txt"
                                            << "/home/a user/my tools/catalog.txt";
-  QTest::newRow("name starting with a dot") << "/opt/.orvanta" << "/opt/.txt" << "/opt/catalog.txt";
+  QTest::newRow("name starting with a dot") << "/opt/.orvanta"
+                                            << "/opt/.txt"
+                                            << "/opt/catalog.txt";
 }
 
 void DialogsTest::textFilePaths() {

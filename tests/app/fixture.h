@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -26,6 +25,16 @@ namespace orvanta::testing {
 
 inline std::chrono::year_month_day Ymd(int y, unsigned m, unsigned d) {
   return std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+}
+
+// A window's widget by its object name; the windows keep their widgets
+// private, and the names are the design's. Ends the test run when missing,
+// since every use would dereference it.
+template <typename T>
+T* Child(const QObject* owner, const char* name) {
+  T* child = owner->findChild<T*>(QString::fromLatin1(name));
+  if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+  return child;
 }
 
 class Program {
@@ -58,7 +67,7 @@ class Program {
   // real timer, so each test decides when a tick happens.
   void start() {
     MainForm1->show();
-    MainForm1->Timer1->stop();
+    Child<QTimer>(MainForm1, "Timer1")->stop();
   }
 
   QTemporaryDir dir;

@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
-
 #include <csignal>
 
 #include "fixture.h"
@@ -14,6 +13,7 @@
 #include "settings/options_setup.h"
 
 using namespace orvanta;
+using orvanta::testing::Child;
 using orvanta::testing::CloseBox;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
@@ -22,9 +22,11 @@ using orvanta::testing::Ymd;
 namespace {
 
 void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, bool colon) {
-  Options_Setup->Date_of_Birth_EditBox->setText(dateOfBirth);
-  Options_Setup->Life_Expectancy_SpinEdit->setValue(lifeExpectancy);
-  (colon ? Options_Setup->Colon_RadioButton : Options_Setup->YDHMS_RadioButton)->setChecked(true);
+  Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(dateOfBirth);
+  Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(lifeExpectancy);
+  (colon ? Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")
+         : Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton"))
+      ->setChecked(true);
   auto& state = MainForm1->clockState();
   state.dateOfBirthText = dateOfBirth.toStdString();
   state.lifeExpectancy = static_cast<int16_t>(lifeExpectancy);
@@ -59,18 +61,18 @@ void MainFormTest::firstRunUsesTheDefaults() {
   QCOMPARE(MainForm1->x(), 250);
   QCOMPARE(MainForm1->y(), 300);
   // The full year, so that the text reads back as today and not 1898.
-  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("3/15/1998"));
-  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->value(), 75);
-  QVERIFY(Options_Setup->Colon_RadioButton->isChecked());
-  QVERIFY(!Options_Setup->YDHMS_RadioButton->isChecked());
+  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("3/15/1998"));
+  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), 75);
+  QVERIFY(Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
+  QVERIFY(!Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked());
   QCOMPARE(MainForm1->windowTitle(), QStringLiteral("Orvanta v1.5"));
   QCOMPARE(Options_Setup->windowTitle(), QStringLiteral("Orvanta v1.5 Setup ..."));
-  QCOMPARE(Options_Setup->date_format_Label->text(), QStringLiteral("m/d/yy"));
+  QCOMPARE(Child<QLabel>(Options_Setup, "date_format_Label")->text(), QStringLiteral("m/d/yy"));
 
   MainForm1->Timer1Timer();
-  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("74:364:04:14:30"));
-  QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("00:00:13:45:30"));
-  QCOMPARE(MainForm1->Current_Date_Label->text(), QStringLiteral("3/15/98 1:45:30 pm"));
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("74:364:04:14:30"));
+  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
+  QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("3/15/98 1:45:30 pm"));
 }
 
 void MainFormTest::tickWritesTheLabelsAndSizesTheWindow_data() {
@@ -79,8 +81,10 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow_data() {
   QTest::addColumn<bool>("colon");
   QTest::addColumn<QString>("timeLeft");
   QTest::addColumn<QString>("age");
-  QTest::newRow("colon") << "1/1/1960" << 75 << true << "36:291:04:14:30" << "38:74:13:45:30";
-  QTest::newRow("letters") << "1/1/1960" << 75 << false << "36y 291d 04h 14m 30s" << "38y 74d 13h 45m 30s";
+  QTest::newRow("colon") << "1/1/1960" << 75 << true << "36:291:04:14:30"
+                         << "38:74:13:45:30";
+  QTest::newRow("letters") << "1/1/1960" << 75 << false << "36y 291d 04h 14m 30s"
+                           << "38y 74d 13h 45m 30s";
   QTest::newRow("born today, letters") << "3/15/1998" << 200 << false << "199y 364d 10h 14m 30s"
                                        << "00y 00d 13h 45m 30s";
 }
@@ -97,18 +101,19 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
   SetDateAndFormat(program, dateOfBirth, lifeExpectancy, colon);
 
   MainForm1->Timer1Timer();
-  QCOMPARE(MainForm1->Time_Lable->text(), timeLeft);
-  QCOMPARE(MainForm1->Age_Label->text(), age);
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), timeLeft);
+  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), age);
 
   // Each label fits its text; the panel is 24 pixels wider than the widest
   // and the window's client area follows the panel.
   int widest = 0;
-  for (QLabel* label : {MainForm1->Current_Date_Label, MainForm1->Time_Lable, MainForm1->Age_Label}) {
+  for (QLabel* label : {Child<QLabel>(MainForm1, "Current_Date_Label"), Child<QLabel>(MainForm1, "Time_Lable"),
+                        Child<QLabel>(MainForm1, "Age_Label")}) {
     QCOMPARE(label->size(), label->sizeHint());
     widest = std::max(widest, label->width());
   }
-  QCOMPARE(MainForm1->Panel1->width(), widest + 24);
-  QCOMPARE(MainForm1->clientWidth(), 8 + 68 + MainForm1->Panel1->width());
+  QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->width(), widest + 24);
+  QCOMPARE(MainForm1->clientWidth(), 8 + 68 + Child<QFrame>(MainForm1, "Panel1")->width());
   QCOMPARE(MainForm1->clientHeight(), 85);
 }
 
@@ -119,18 +124,19 @@ void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
 
   program.clock.set(Ymd(2034, 12, 31), 17, 59, 59);
   MainForm1->Timer1Timer();
-  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("00:00:00:00:01"));
-  const QString lastAge = MainForm1->Age_Label->text();
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("00:00:00:00:01"));
+  const QString lastAge = Child<QLabel>(MainForm1, "Age_Label")->text();
 
   program.clock.set(Ymd(2035, 1, 1), 0, 0, 0);
   MainForm1->Timer1Timer();
-  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("Sorry, you are dead."));
-  QCOMPARE(MainForm1->Age_Label->text(), lastAge);
-  QCOMPARE(MainForm1->Current_Date_Label->text(), QStringLiteral("1/1/35"));
-  const int deadWidth = MainForm1->Time_Lable->width();
-  QCOMPARE(MainForm1->Panel1->width(), std::max({deadWidth, lastAge.isEmpty() ? 0 : MainForm1->Age_Label->width(),
-                                                 MainForm1->Current_Date_Label->width()}) +
-                                           24);
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, you are dead."));
+  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), lastAge);
+  QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("1/1/35"));
+  const int deadWidth = Child<QLabel>(MainForm1, "Time_Lable")->width();
+  QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->width(),
+           std::max({deadWidth, lastAge.isEmpty() ? 0 : Child<QLabel>(MainForm1, "Age_Label")->width(),
+                     Child<QLabel>(MainForm1, "Current_Date_Label")->width()}) +
+               24);
 }
 
 void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
@@ -138,7 +144,7 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
   program.clock.set(Ymd(2026, 12, 22), 10, 0, 0);
   program.start();
   SetDateAndFormat(program, QStringLiteral("31/12/1999"), 75, true);
-  const QString dateBefore = MainForm1->Current_Date_Label->text();
+  const QString dateBefore = Child<QLabel>(MainForm1, "Current_Date_Label")->text();
 
   int boxes = 0;
   OnNextModal([&](QWidget* modal) {
@@ -150,13 +156,13 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
     QCOMPARE(box->icon(), QMessageBox::NoIcon);
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->buttons().first()->text(), QStringLiteral("&OK"));
-    QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("12/22/2026"));
-    QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("Sorry, invalid date."));
+    QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("12/22/2026"));
+    QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
     // A tick arriving while the box is open neither asks again nor moves on.
     program.clock.set(Ymd(2026, 12, 22), 10, 0, 1);
     MainForm1->Timer1Timer();
     QCOMPARE(QApplication::activeModalWidget(), modal);
-    QCOMPARE(MainForm1->Current_Date_Label->text(), dateBefore);
+    QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
     CloseBox(modal);
   });
   MainForm1->Timer1Timer();
@@ -166,7 +172,7 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
 
   program.clock.set(Ymd(2026, 12, 22), 10, 0, 7);
   MainForm1->Timer1Timer();
-  QCOMPARE(MainForm1->Current_Date_Label->text(), dateBefore);
+  QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -174,14 +180,22 @@ void MainFormTest::loadReadsEachEntryAsWritten_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QString>("what");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("life 500 clamps") << QByteArray("[]\nlife_expectancy=500\n") << "life" << "200";
-  QTest::newRow("life 0 clamps") << QByteArray("[]\nlife_expectancy=0\n") << "life" << "1";
-  QTest::newRow("life abc default") << QByteArray("[]\nlife_expectancy=abc\n") << "life" << "75";
-  QTest::newRow("top 0x40") << QByteArray("[]\nwindow_top_posn=0x40\n") << "top" << "64";
-  QTest::newRow("top $40") << QByteArray("[]\nwindow_top_posn=$40\n") << "top" << "64";
-  QTest::newRow("top with a trailing blank") << QByteArray("[]\nwindow_top_posn=64 \n") << "top" << "300";
-  QTest::newRow("left low 16 bits") << QByteArray("[]\nwindow_left_posn=65636\n") << "left" << "100";
-  QTest::newRow("colon yes") << QByteArray("[]\nColon_RadioButton=yes\n") << "format" << "colon";
+  QTest::newRow("life 500 clamps") << QByteArray("[]\nlife_expectancy=500\n") << "life"
+                                   << "200";
+  QTest::newRow("life 0 clamps") << QByteArray("[]\nlife_expectancy=0\n") << "life"
+                                 << "1";
+  QTest::newRow("life abc default") << QByteArray("[]\nlife_expectancy=abc\n") << "life"
+                                    << "75";
+  QTest::newRow("top 0x40") << QByteArray("[]\nwindow_top_posn=0x40\n") << "top"
+                            << "64";
+  QTest::newRow("top $40") << QByteArray("[]\nwindow_top_posn=$40\n") << "top"
+                           << "64";
+  QTest::newRow("top with a trailing blank") << QByteArray("[]\nwindow_top_posn=64 \n") << "top"
+                                             << "300";
+  QTest::newRow("left low 16 bits") << QByteArray("[]\nwindow_left_posn=65636\n") << "left"
+                                    << "100";
+  QTest::newRow("colon yes") << QByteArray("[]\nColon_RadioButton=yes\n") << "format"
+                             << "colon";
   QTest::newRow("both true") << QByteArray("[]\nColon_RadioButton=1\nYDHMS_RadioButton=1\n") << "format"
                              << "letters";
   QTest::newRow("letters") << QByteArray("[]\nColon_RadioButton=0\nYDHMS_RadioButton=1\n") << "format"
@@ -190,8 +204,10 @@ void MainFormTest::loadReadsEachEntryAsWritten_data() {
                            << "neither";
   QTest::newRow("long date loads whole") << QByteArray("[]\ndate_of_birth=01/01/1960 and more\n") << "date"
                                          << "01/01/1960 and more";
-  QTest::newRow("key case ignored") << QByteArray("[]\nDATE_OF_BIRTH=7/4/1976\n") << "date" << "7/4/1976";
-  QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n\xff\xfe") << "date" << "3/15/1998";
+  QTest::newRow("key case ignored") << QByteArray("[]\nDATE_OF_BIRTH=7/4/1976\n") << "date"
+                                    << "7/4/1976";
+  QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n\xff\xfe") << "date"
+                                << "3/15/1998";
 }
 
 void MainFormTest::loadReadsEachEntryAsWritten() {
@@ -203,19 +219,20 @@ void MainFormTest::loadReadsEachEntryAsWritten() {
   program.writeSettings(file);
   program.start();
   QString actual;
-  if (what == QLatin1String("life")) actual = QString::number(Options_Setup->Life_Expectancy_SpinEdit->value());
+  if (what == QLatin1String("life"))
+    actual = QString::number(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value());
   if (what == QLatin1String("top")) actual = QString::number(MainForm1->y());
   if (what == QLatin1String("left")) actual = QString::number(MainForm1->x());
-  if (what == QLatin1String("date")) actual = Options_Setup->Date_of_Birth_EditBox->text();
+  if (what == QLatin1String("date")) actual = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text();
   if (what == QLatin1String("format")) {
-    const bool colon = Options_Setup->Colon_RadioButton->isChecked();
-    const bool letters = Options_Setup->YDHMS_RadioButton->isChecked();
+    const bool colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked();
+    const bool letters = Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked();
     QVERIFY(!(colon && letters));
     actual = colon ? QStringLiteral("colon") : letters ? QStringLiteral("letters") : QStringLiteral("neither");
   }
   QCOMPARE(actual, expected);
   QCOMPARE(QString::fromStdString(MainForm1->clockState().dateOfBirthText),
-           Options_Setup->Date_of_Birth_EditBox->text());
+           Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text());
 }
 
 void MainFormTest::closeWritesExactlyTheNineEntries() {
@@ -223,12 +240,12 @@ void MainFormTest::closeWritesExactlyTheNineEntries() {
   program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
   program.start();
   MainForm1->move(30, 40);
-  Options_Setup->Date_of_Birth_EditBox->setText(QStringLiteral("1/1/1960"));
-  Options_Setup->Life_Expectancy_SpinEdit->setText(QStringLiteral("500"));
-  Options_Setup->YDHMS_RadioButton->setChecked(true);
+  Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("1/1/1960"));
+  Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(QStringLiteral("500"));
+  Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->setChecked(true);
   MainForm1->Timer1Timer();
   const int width = MainForm1->clientWidth();
-  const int panel = MainForm1->Panel1->width();
+  const int panel = Child<QFrame>(MainForm1, "Panel1")->width();
   QVERIFY(MainForm1->close());
 
   // The number box's text is written as read, unclamped.
@@ -246,10 +263,10 @@ void MainFormTest::closeWritesExactlyTheNineEntries() {
   CreateForms();
   MainForm1->setSettingsPath(program.settingsPath());
   program.start();
-  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->value(), 200);
-  QVERIFY(Options_Setup->YDHMS_RadioButton->isChecked());
-  QVERIFY(!Options_Setup->Colon_RadioButton->isChecked());
+  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), 200);
+  QVERIFY(Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked());
+  QVERIFY(!Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
   QCOMPARE(MainForm1->x(), 30);
   QCOMPARE(MainForm1->y(), 40);
 }
@@ -300,10 +317,12 @@ void MainFormTest::windowAndMenuAreAsDesigned() {
   }
   QCOMPARE(menus, QStringList({QStringLiteral("&File:&Settings|-|E&xit"),
                                QStringLiteral("Help:&Help|-|&View Readme file|View &Shareware Catalog|-|&About")}));
-  QCOMPARE(MainForm1->Timer1->interval(), 1000);
-  QCOMPARE(MainForm1->Label1->toolTip(), QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
-  QCOMPARE(MainForm1->Time_Lable->toolTip(), MainForm1->Time_Left_Label->toolTip());
-  QCOMPARE(MainForm1->Panel1->geometry(), QRect(68, 4, MainForm1->Panel1->width(), 77));
+  QCOMPARE(Child<QTimer>(MainForm1, "Timer1")->interval(), 1000);
+  QCOMPARE(Child<QLabel>(MainForm1, "Label1")->toolTip(),
+           QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->toolTip(), Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
+  QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->geometry(),
+           QRect(68, 4, Child<QFrame>(MainForm1, "Panel1")->width(), 77));
 }
 
 void MainFormTest::terminationSignalSavesTheSettings() {
@@ -346,18 +365,18 @@ void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
   const struct {
     QLabel* label;
     const char* name;
-  } kLabels[] = {{MainForm1->Current_Date_Label, "Date and time"},
-                 {MainForm1->Time_Lable, "Time left"},
-                 {MainForm1->Age_Label, "Your age"},
-                 {MainForm1->Label1, "Date and time"},
-                 {MainForm1->Time_Left_Label, "Time left"},
-                 {MainForm1->Label3, "Your age"}};
+  } kLabels[] = {{Child<QLabel>(MainForm1, "Current_Date_Label"), "Date and time"},
+                 {Child<QLabel>(MainForm1, "Time_Lable"), "Time left"},
+                 {Child<QLabel>(MainForm1, "Age_Label"), "Your age"},
+                 {Child<QLabel>(MainForm1, "Label1"), "Date and time"},
+                 {Child<QLabel>(MainForm1, "Time_Left_Label"), "Time left"},
+                 {Child<QLabel>(MainForm1, "Label3"), "Your age"}};
   for (const auto& entry : kLabels) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(entry.label);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(entry.name));
   }
-  QAccessibleInterface* timeLeft = QAccessible::queryAccessibleInterface(MainForm1->Time_Lable);
+  QAccessibleInterface* timeLeft = QAccessible::queryAccessibleInterface(Child<QLabel>(MainForm1, "Time_Lable"));
   QCOMPARE(timeLeft->text(QAccessible::Value), QStringLiteral("74:364:04:14:28"));
 }
 
@@ -382,9 +401,10 @@ void MainFormTest::anUnchangedTickTouchesNothing() {
   QCoreApplication::processEvents();
 
   ChangeCounter counter;
-  for (QObject* watched : std::initializer_list<QObject*>{MainForm1, MainForm1->centralWidget(), MainForm1->Panel1,
-                                                          MainForm1->Current_Date_Label, MainForm1->Time_Lable,
-                                                          MainForm1->Age_Label})
+  for (QObject* watched :
+       std::initializer_list<QObject*>{MainForm1, MainForm1->centralWidget(), Child<QFrame>(MainForm1, "Panel1"),
+                                       Child<QLabel>(MainForm1, "Current_Date_Label"),
+                                       Child<QLabel>(MainForm1, "Time_Lable"), Child<QLabel>(MainForm1, "Age_Label")})
     watched->installEventFilter(&counter);
   MainForm1->Timer1Timer();
   QCoreApplication::processEvents();

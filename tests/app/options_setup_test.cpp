@@ -1,3 +1,5 @@
+#include "settings/options_setup.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -7,9 +9,9 @@
 
 #include "fixture.h"
 #include "settings/controls.h"
-#include "settings/options_setup.h"
 
 using namespace orvanta;
+using orvanta::testing::Child;
 using orvanta::testing::CloseBox;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
@@ -17,7 +19,7 @@ using orvanta::testing::Ymd;
 
 namespace {
 
-QLineEdit* SpinText() { return Options_Setup->Life_Expectancy_SpinEdit->findChild<QLineEdit*>(); }
+QLineEdit* SpinText() { return Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->findChild<QLineEdit*>(); }
 
 // Opens the settings dialog through its menu command and runs inDialog from
 // inside it; returns when the dialog has closed.
@@ -26,7 +28,7 @@ void WithSettingsDialog(const std::function<void()>& inDialog) {
     QCOMPARE(modal, static_cast<QWidget*>(Options_Setup));
     inDialog();
   });
-  MainForm1->Settings_Option->trigger();
+  Child<QAction>(MainForm1, "Settings_Option")->trigger();
   QVERIFY(!Options_Setup->isVisible());
 }
 
@@ -79,25 +81,25 @@ void OptionsSetupTest::cleanup() { program_.reset(); }
 void OptionsSetupTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   QString message;
   WithSettingsDialog([&] {
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Options_Setup->OKBtn));
-    TypeInto(Options_Setup->Date_of_Birth_EditBox, QStringLiteral("31/12/1999"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(Options_Setup, "OKBtn")));
+    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("31/12/1999"));
     OnNextModal([&](QWidget* box) {
       message = qobject_cast<QMessageBox*>(box)->text();
       CloseBox(box);
     });
-    QTest::mouseClick(Options_Setup->OKBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Options_Setup, "OKBtn"), Qt::LeftButton);
   });
   QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
-  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("1/1/1960"));
   QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
   QVERIFY(!MainForm1->clockState().invalidDate);
   MainForm1->Timer1Timer();
-  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("36:291:04:14:30"));
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
 }
 
 void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtTheNextTick() {
   WithSettingsDialog([&] {
-    TypeInto(Options_Setup->Date_of_Birth_EditBox, QStringLiteral("31/12/1999"));
+    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("31/12/1999"));
     Options_Setup->close();  // the window manager's close: no check
   });
   QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("31/12/1999"));
@@ -109,23 +111,23 @@ void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtTheNextTick() {
   });
   MainForm1->Timer1Timer();
   QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
-  QCOMPARE(Options_Setup->Date_of_Birth_EditBox->text(), QStringLiteral("3/15/1998"));
-  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("Sorry, invalid date."));
+  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("3/15/1998"));
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
 
   // Closing the dialog again ends the invalid state with today's date.
   WithSettingsDialog([] { Options_Setup->close(); });
   MainForm1->Timer1Timer();
-  QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("00:00:13:45:30"));
+  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
 }
 
 void OptionsSetupTest::goodDateIsTakenAtClose() {
   WithSettingsDialog([&] {
-    TypeInto(Options_Setup->Date_of_Birth_EditBox, QStringLiteral("6/20/1975"));
+    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("6/20/1975"));
     // The clock goes on with the old date while the dialog is open.
     MainForm1->Timer1Timer();
-    QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("38:74:13:45:30"));
-    Options_Setup->Date_of_Birth_EditBox->setFocus();
-    QTest::keyClick(Options_Setup->Date_of_Birth_EditBox, Qt::Key_Return);
+    QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38:74:13:45:30"));
+    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setFocus();
+    QTest::keyClick(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), Qt::Key_Return);
   });
   QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("6/20/1975"));
 }
@@ -148,12 +150,12 @@ void OptionsSetupTest::lifeExpectancyOnClose() {
   QFETCH(int, expected);
   WithSettingsDialog([&] {
     QLineEdit* text = SpinText();
-    Options_Setup->Life_Expectancy_SpinEdit->setFocus(Qt::TabFocusReason);
+    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setFocus(Qt::TabFocusReason);
     text->selectAll();
     QTest::keyClick(text, Qt::Key_Delete);
     text->insert(typed);  // "$" cannot be typed, but it can be pasted
     if (clickOk)
-      QTest::mouseClick(Options_Setup->OKBtn, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(Options_Setup, "OKBtn"), Qt::LeftButton);
     else
       Options_Setup->close();
   });
@@ -163,13 +165,13 @@ void OptionsSetupTest::lifeExpectancyOnClose() {
 }
 
 void OptionsSetupTest::formatSwitchShowsAtTheNextTickWhileOpen() {
-  QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("36:291:04:14:30"));
+  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
   WithSettingsDialog([&] {
-    QTest::mouseClick(Options_Setup->YDHMS_RadioButton, Qt::LeftButton);
-    QVERIFY(!Options_Setup->Colon_RadioButton->isChecked());
+    QTest::mouseClick(Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton"), Qt::LeftButton);
+    QVERIFY(!Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
     MainForm1->Timer1Timer();
-    QCOMPARE(MainForm1->Time_Lable->text(), QStringLiteral("36y 291d 04h 14m 30s"));
-    QCOMPARE(MainForm1->Age_Label->text(), QStringLiteral("38y 74d 13h 45m 30s"));
+    QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
+    QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
     Options_Setup->close();
   });
 }
@@ -178,7 +180,7 @@ void OptionsSetupTest::escapeDoesNothing() {
   bool stillOpen = false;
   WithSettingsDialog([&] {
     QTest::keyClick(Options_Setup, Qt::Key_Escape);
-    QTest::keyClick(Options_Setup->Date_of_Birth_EditBox, Qt::Key_Escape);
+    QTest::keyClick(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), Qt::Key_Escape);
     stillOpen = Options_Setup->isVisible();
     Options_Setup->close();
   });
@@ -186,7 +188,7 @@ void OptionsSetupTest::escapeDoesNothing() {
 }
 
 void OptionsSetupTest::dateBoxLimitsTypingOnly() {
-  LimitedLineEdit* box = Options_Setup->Date_of_Birth_EditBox;
+  LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox");
   box->setText(QStringLiteral("01/01/1960 and more"));
   QCOMPARE(box->text(), QStringLiteral("01/01/1960 and more"));
 
@@ -205,21 +207,37 @@ void OptionsSetupTest::numberBoxKeysAndSteps_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("digits and signs typed") << "" << "+-12" << "+-12";
-  QTest::newRow("letters refused") << "" << "7a5x" << "75";
-  QTest::newRow("decimal separator typed") << "" << "7.5" << "7.5";
-  QTest::newRow("up from 200 clamps") << "200" << "up" << "200";
-  QTest::newRow("up from 500 clamps") << "500" << "up" << "200";
-  QTest::newRow("down from 0 clamps") << "0" << "down" << "1";
-  QTest::newRow("up from garbage") << "abc" << "up" << "2";
-  QTest::newRow("enter refused") << "42" << "enter" << "42";
+  QTest::newRow("digits and signs typed") << ""
+                                          << "+-12"
+                                          << "+-12";
+  QTest::newRow("letters refused") << ""
+                                   << "7a5x"
+                                   << "75";
+  QTest::newRow("decimal separator typed") << ""
+                                           << "7.5"
+                                           << "7.5";
+  QTest::newRow("up from 200 clamps") << "200"
+                                      << "up"
+                                      << "200";
+  QTest::newRow("up from 500 clamps") << "500"
+                                      << "up"
+                                      << "200";
+  QTest::newRow("down from 0 clamps") << "0"
+                                      << "down"
+                                      << "1";
+  QTest::newRow("up from garbage") << "abc"
+                                   << "up"
+                                   << "2";
+  QTest::newRow("enter refused") << "42"
+                                 << "enter"
+                                 << "42";
 }
 
 void OptionsSetupTest::numberBoxKeysAndSteps() {
   QFETCH(QString, start);
   QFETCH(QString, keys);
   QFETCH(QString, expected);
-  SpinEdit* spin = Options_Setup->Life_Expectancy_SpinEdit;
+  SpinEdit* spin = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit");
   spin->setText(start);
   spin->setFocus();
   QLineEdit* text = SpinText();
@@ -251,14 +269,14 @@ void OptionsSetupTest::numberBoxReadsItsText_data() {
 void OptionsSetupTest::numberBoxReadsItsText() {
   QFETCH(QString, text);
   QFETCH(int, value);
-  Options_Setup->Life_Expectancy_SpinEdit->setText(text);
-  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->value(), value);
-  QCOMPARE(Options_Setup->Life_Expectancy_SpinEdit->text(), text);
+  Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(text);
+  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), value);
+  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->text(), text);
 }
 
 void OptionsSetupTest::radioButtonsUncheckEachOtherOnly() {
-  PairedRadioButton* colon = Options_Setup->Colon_RadioButton;
-  PairedRadioButton* letters = Options_Setup->YDHMS_RadioButton;
+  PairedRadioButton* colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton");
+  PairedRadioButton* letters = Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton");
   QVERIFY(colon->isChecked());
   QTest::mouseClick(colon, Qt::LeftButton);  // clicking a checked button keeps it
   QVERIFY(colon->isChecked());

@@ -7,6 +7,7 @@
 #include "platform/date_text.h"
 
 using namespace orvanta;
+using orvanta::testing::Child;
 
 class TimerAccuracyTest : public QObject {
   Q_OBJECT
@@ -25,8 +26,8 @@ void TimerAccuracyTest::noSecondIsSkippedOrShownTwice() {
   MainForm1->show();
 
   QList<int> seconds;
-  QObject::connect(MainForm1->Timer1, &QTimer::timeout, [&] {
-    const QStringList parts = MainForm1->Current_Date_Label->text().split(QLatin1Char(' '));
+  QObject::connect(Child<QTimer>(MainForm1, "Timer1"), &QTimer::timeout, [&] {
+    const QStringList parts = Child<QLabel>(MainForm1, "Current_Date_Label")->text().split(QLatin1Char(' '));
     if (parts.size() < 2) return;  // the first second after midnight shows the date alone
     const QStringList hms = parts.last().split(QLatin1Char(':'));
     seconds << hms[0].toInt() * 3600 + hms[1].toInt() * 60 + hms[2].toInt();

@@ -1,4 +1,4 @@
-#include "platform/program_launch.h"
+#include "platform/qt/program_launch.h"
 
 #include <QProcess>
 #include <QStandardPaths>

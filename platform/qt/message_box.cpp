@@ -1,6 +1,6 @@
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
-#include "platform/fonts.h"
+#include "platform/qt/fonts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/glyphs.h"
+#include "platform/qt/glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,0 +1,50 @@
+#include "settings/stored_settings.h"
+
+#include <algorithm>
+
+#include "platform/ini_file.h"
+#include "platform/low_bits.h"
+#include "platform/settings_dir.h"
+
+namespace orvanta {
+namespace {
+
+// Every entry lives in the section with the empty name, "[]".
+constexpr std::string_view kSection = "";
+
+}  // namespace
+
+StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText) {
+  const StoredSettings defaults;
+  StoredSettings s;
+  s.windowTop = Low16(ini.readInteger(kSection, "window_top_posn", defaults.windowTop));
+  s.windowLeft = Low16(ini.readInteger(kSection, "window_left_posn", defaults.windowLeft));
+  s.clientWidth = Low16(ini.readInteger(kSection, "window_ClientWidth", defaults.clientWidth));
+  s.clientHeight = Low16(ini.readInteger(kSection, "window_ClientHeight", defaults.clientHeight));
+  s.dateOfBirth = ini.readString(kSection, "date_of_birth", todayText);
+  s.lifeExpectancy = std::clamp(ini.readInteger(kSection, "life_expectancy", defaults.lifeExpectancy),
+                                kMinLifeExpectancy, kMaxLifeExpectancy);
+  s.colonChecked = ini.readBool(kSection, "Colon_RadioButton", defaults.colonChecked);
+  s.ydhmsChecked = ini.readBool(kSection, "YDHMS_RadioButton", defaults.ydhmsChecked);
+  s.panelWidth = Low16(ini.readInteger(kSection, "Panel1.Width", defaults.panelWidth));
+  return s;
+}
+
+void WriteStoredSettings(IniFile& ini, const StoredSettings& s) {
+  ini.writeInteger(kSection, "window_top_posn", s.windowTop);
+  ini.writeInteger(kSection, "window_left_posn", s.windowLeft);
+  ini.writeInteger(kSection, "window_ClientWidth", s.clientWidth);
+  ini.writeInteger(kSection, "window_ClientHeight", s.clientHeight);
+  ini.writeString(kSection, "date_of_birth", s.dateOfBirth);
+  ini.writeInteger(kSection, "life_expectancy", s.lifeExpectancy);
+  ini.writeBool(kSection, "Colon_RadioButton", s.colonChecked);
+  ini.writeBool(kSection, "YDHMS_RadioButton", s.ydhmsChecked);
+  ini.writeInteger(kSection, "Panel1.Width", s.panelWidth);
+}
+
+std::string DefaultSettingsPath() {
+  const std::string dir = SettingsDirectory();
+  return dir.empty() ? std::string("orvanta.ini") : dir + "/orvanta.ini";
+}
+
+}  // namespace orvanta
