@@ -2,7 +2,8 @@
 # Checks the include layering, so that it cannot rot:
 #  - clock/ and platform/ (outside platform/qt/) are the toolkit-free core:
 #    no Qt header and nothing of app/, settings/ or dialogs/;
-#  - settings/stored_settings.* is toolkit-free too;
+#  - settings/stored_settings.* and the tests' shared kit, tests/support/,
+#    are toolkit-free too;
 #  - nothing outside app/ and the tests includes app/.
 # Prints each offending line and fails when there is one.
 set -euo pipefail
@@ -19,7 +20,8 @@ report() {
 
 sources() { find "$@" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null; }
 
-core=$(sources clock platform settings/stored_settings.h settings/stored_settings.cpp | grep -v '^platform/qt/' || true)
+core=$(sources clock platform settings/stored_settings.h settings/stored_settings.cpp tests/support |
+  grep -v '^platform/qt/' || true)
 qt_include='^\s*#\s*include\s*[<"](Q[A-Za-z]|qt|Qt)'
 upper_include='^\s*#\s*include\s*"(app|settings|dialogs)/'
 if [ -n "$core" ]; then

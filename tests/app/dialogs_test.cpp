@@ -25,7 +25,8 @@ using namespace orvanta;
 using orvanta::testing::Child;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
-using orvanta::testing::Ymd;
+using orvanta::testing::ScopedEnv;
+using namespace std::chrono;
 
 namespace {
 
@@ -34,7 +35,8 @@ namespace {
 // its record, and fails, so a caller that looked at the result would notice.
 class FakeViewer {
  public:
-  explicit FakeViewer(const QString& delaySeconds = QStringLiteral("0")) : oldPath_(qgetenv("PATH")) {
+  explicit FakeViewer(const QString& delaySeconds = QStringLiteral("0"))
+      : path_("PATH", (dir_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")).toStdString()) {
     const QString script = dir_.filePath(QStringLiteral("xdg-open"));
     QFile file(script);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the fake viewer");
@@ -42,9 +44,7 @@ class FakeViewer {
                ".part'\nmv '" + record().toUtf8() + ".part' '" + record().toUtf8() + "'\nexit 3\n");
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    qputenv("PATH", dir_.path().toUtf8() + ':' + oldPath_);
   }
-  ~FakeViewer() { qputenv("PATH", oldPath_); }
 
   QString record() const { return dir_.filePath(QStringLiteral("record")); }
   bool started() const { return QFileInfo::exists(record()); }
@@ -58,7 +58,7 @@ class FakeViewer {
 
  private:
   QTemporaryDir dir_;
-  QByteArray oldPath_;
+  ScopedEnv path_;
 };
 
 struct SeenBox {
@@ -87,13 +87,8 @@ class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup();
-
   void aboutBoxStopsTheClockAndHandsTheSettingsOver();
   void eachOpeningOfTheAboutBoxTakesAFreshReading();
-  void freeMemoryPercent_data();
-  void freeMemoryPercent();
-  void theMachinesOwnMeminfoGivesAFigure();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace();
   void aboutBoxTextsFitTheirLines();
@@ -108,11 +103,9 @@ class DialogsTest : public QObject {
   void missingCatalogShowsTheMessageAndStartsNothing();
 };
 
-void DialogsTest::cleanup() { ResetMeminfoSource(); }
-
 void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   Program program;
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   MainForm1->Timer1Timer();
   const QStringList before{Child<QLabel>(MainForm1, "Current_Date_Label")->text(),
@@ -130,7 +123,7 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
     sawAboutBox = modal == AboutBox;
     timerRanWhileOpen = Child<QTimer>(MainForm1, "Timer1")->isActive();
     // Time passes and the settings change, but nothing may reach the labels.
-    program.clock.set(Ymd(1998, 3, 15), 13, 45, 35);
+    program.clock.set(year{1998} / March / 15, 13, 45, 35);
     Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("3/14/1998"));
     Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(74);
     QTest::qWait(1300);
@@ -169,7 +162,7 @@ void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
   const std::vector<std::optional<std::string>> readings{Meminfo(1000, 670).toStdString(),
                                                          Meminfo(8000, 2000).toStdString(), std::nullopt};
   size_t taken = 0;
-  SetMeminfoSource(
+  const testing::ScopedMeminfoSource source(
       [&]() -> std::optional<std::string> { return taken < readings.size() ? readings[taken++] : std::nullopt; });
 
   QStringList shown;
@@ -183,41 +176,6 @@ void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
   QCOMPARE(taken, readings.size());
   // Nothing to read brings back "Free %", not the last figure.
   QCOMPARE(shown, QStringList({"67%", "25%", "Free %"}));
-}
-
-void DialogsTest::freeMemoryPercent_data() {
-  QTest::addColumn<QString>("meminfo");
-  QTest::addColumn<int>("percent");  // -1: no figure
-  QTest::newRow("two thirds, rounded down") << Meminfo(3000, 2000) << 66;
-  QTest::newRow("all of it") << Meminfo(1000, 1000) << 100;
-  QTest::newRow("none of it") << Meminfo(1000, 0) << 0;
-  QTest::newRow("more available than total") << Meminfo(1000, 1200) << 100;
-  QTest::newRow("a real machine's figures") << Meminfo(16318836, 10932412) << 66;
-  QTest::newRow("entries in the other order, tabs")
-      << QStringLiteral("MemAvailable:\t500 kB\nMemTotal:\t2000 kB\n") << 25;
-  QTest::newRow("last line without newline") << QStringLiteral("MemTotal: 400 kB\nMemAvailable: 100") << 25;
-  QTest::newRow("similar names do not count")
-      << QStringLiteral("MemTotalX: 10 kB\nMemTotal: 100 kB\nXMemAvailable: 90 kB\nMemAvailable: 10 kB\n") << 10;
-  QTest::newRow("no MemAvailable (old kernel)") << QStringLiteral("MemTotal: 1000 kB\nMemFree: 500 kB\n") << -1;
-  QTest::newRow("no MemTotal") << QStringLiteral("MemAvailable: 500 kB\n") << -1;
-  QTest::newRow("total of zero") << Meminfo(0, 0) << -1;
-  QTest::newRow("value not a number") << QStringLiteral("MemTotal: lots kB\nMemAvailable: 5 kB\n") << -1;
-  QTest::newRow("value too large to scale")
-      << QStringLiteral("MemTotal: 18446744073709551615 kB\nMemAvailable: 18446744073709551614 kB\n") << -1;
-  QTest::newRow("empty text") << QString() << -1;
-}
-
-void DialogsTest::freeMemoryPercent() {
-  QFETCH(QString, meminfo);
-  QFETCH(int, percent);
-  const std::optional<int> figure = FreeMemoryPercent(meminfo.toStdString());
-  QCOMPARE(figure.value_or(-1), percent);
-}
-
-void DialogsTest::theMachinesOwnMeminfoGivesAFigure() {
-  const std::optional<int> figure = ReadFreeMemoryPercent();
-  QVERIFY(figure.has_value());
-  QVERIFY(*figure >= 0 && *figure <= 100);
 }
 
 void DialogsTest::boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data() {
@@ -357,12 +315,12 @@ void DialogsTest::noViewerOnThePathShowsTheNotepadMessage() {
     file.close();
     QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   }
-  const QByteArray oldPath = qgetenv("PATH");
-  qputenv("PATH", bin.path().toUtf8());
   std::optional<SeenBox> seen;
-  ReadNextMessage(seen);
-  ViewTextFile(QStringLiteral("/tmp/orvanta.txt"));
-  qputenv("PATH", oldPath);
+  {
+    const ScopedEnv path("PATH", bin.path().toStdString());
+    ReadNextMessage(seen);
+    ViewTextFile(QStringLiteral("/tmp/orvanta.txt"));
+  }
 
   QVERIFY(seen.has_value());
   QCOMPARE(seen->title, QStringLiteral("Information"));

@@ -1,11 +1,13 @@
 // Shared set-up for the widget tests: a simulated clock, the default locale,
 // a settings file in a fresh temporary directory and the four windows
 // created as the program creates them. Also a way to act on a modal box
-// from inside the event loop it runs.
+// from inside the event loop it runs. The toolkit-free scoped objects it
+// builds on are in support/.
 #pragma once
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,12 +22,9 @@
 #include "app/main_form.h"
 #include "platform/date_time.h"
 #include "platform/locale_values.h"
+#include "support/scoped.h"
 
 namespace orvanta::testing {
-
-inline std::chrono::year_month_day Ymd(int y, unsigned m, unsigned d) {
-  return std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
-}
 
 // A window's widget by its object name; the windows keep their widgets
 // private, and the names are the design's. Ends the test run when missing,
@@ -37,19 +36,17 @@ T* Child(const QObject* owner, const char* name) {
   return child;
 }
 
+// The windows, and the clock, locale and settings directory they see; all
+// put back as they were when the program goes.
 class Program {
  public:
   Program() {
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    SetClock(clock);
-    SetCurrentLocale(LocaleValues{});
     CreateForms();
     MainForm1->setSettingsPath(settingsPath());
   }
-  ~Program() {
-    DestroyForms();
-    ResetClock();
-  }
+  ~Program() { DestroyForms(); }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   QString settingsPath() const { return dir.filePath(QStringLiteral("orvanta.ini")); }
 
@@ -71,7 +68,11 @@ class Program {
   }
 
   QTemporaryDir dir;
-  SimulatedClock clock;
+  ScopedSimulatedClock clock;
+
+ private:
+  ScopedEnv settingsHome_{"XDG_CONFIG_HOME", dir.path().toStdString()};
+  ScopedLocaleValues locale_;
 };
 
 // Runs action on the next modal window that opens, from inside its own loop.

@@ -17,7 +17,7 @@ using orvanta::testing::Child;
 using orvanta::testing::CloseBox;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
-using orvanta::testing::Ymd;
+using namespace std::chrono;
 
 namespace {
 
@@ -56,7 +56,7 @@ class MainFormTest : public QObject {
 
 void MainFormTest::firstRunUsesTheDefaults() {
   Program program;
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   QCOMPARE(MainForm1->x(), 250);
   QCOMPARE(MainForm1->y(), 300);
@@ -96,7 +96,7 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
   QFETCH(QString, timeLeft);
   QFETCH(QString, age);
   Program program;
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   SetDateAndFormat(program, dateOfBirth, lifeExpectancy, colon);
 
@@ -122,12 +122,12 @@ void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
   program.start();
   SetDateAndFormat(program, QStringLiteral("1/1/1960"), 75, true);
 
-  program.clock.set(Ymd(2034, 12, 31), 17, 59, 59);
+  program.clock.set(year{2034} / December / 31, 17, 59, 59);
   MainForm1->Timer1Timer();
   QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("00:00:00:00:01"));
   const QString lastAge = Child<QLabel>(MainForm1, "Age_Label")->text();
 
-  program.clock.set(Ymd(2035, 1, 1), 0, 0, 0);
+  program.clock.set(year{2035} / January / 1, 0, 0, 0);
   MainForm1->Timer1Timer();
   QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, you are dead."));
   QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), lastAge);
@@ -141,7 +141,7 @@ void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
 
 void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
   Program program;
-  program.clock.set(Ymd(2026, 12, 22), 10, 0, 0);
+  program.clock.set(year{2026} / December / 22, 10, 0, 0);
   program.start();
   SetDateAndFormat(program, QStringLiteral("31/12/1999"), 75, true);
   const QString dateBefore = Child<QLabel>(MainForm1, "Current_Date_Label")->text();
@@ -159,7 +159,7 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
     QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("12/22/2026"));
     QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
     // A tick arriving while the box is open neither asks again nor moves on.
-    program.clock.set(Ymd(2026, 12, 22), 10, 0, 1);
+    program.clock.set(year{2026} / December / 22, 10, 0, 1);
     MainForm1->Timer1Timer();
     QCOMPARE(QApplication::activeModalWidget(), modal);
     QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
@@ -170,74 +170,71 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
   QVERIFY(MainForm1->clockState().invalidDate);
   QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("31/12/1999"));
 
-  program.clock.set(Ymd(2026, 12, 22), 10, 0, 7);
+  program.clock.set(year{2026} / December / 22, 10, 0, 7);
   MainForm1->Timer1Timer();
   QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
+namespace {
+
+// What the windows show of one entry after loading, as text.
+using Shown = QString (*)();
+QString ShownTop() { return QString::number(MainForm1->y()); }
+QString ShownLeft() { return QString::number(MainForm1->x()); }
+QString ShownDateOfBirth() { return Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(); }
+QString ShownLifeExpectancy() {
+  return QString::number(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value());
+}
+QString ShownFormat() {
+  const bool colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked();
+  const bool letters = Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked();
+  return colon ? QStringLiteral("colon") : letters ? QStringLiteral("letters") : QStringLiteral("neither");
+}
+
+}  // namespace
+
 void MainFormTest::loadReadsEachEntryAsWritten_data() {
   QTest::addColumn<QByteArray>("file");
-  QTest::addColumn<QString>("what");
+  QTest::addColumn<Shown>("shown");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("life 500 clamps") << QByteArray("[]\nlife_expectancy=500\n") << "life"
-                                   << "200";
-  QTest::newRow("life 0 clamps") << QByteArray("[]\nlife_expectancy=0\n") << "life"
-                                 << "1";
-  QTest::newRow("life abc default") << QByteArray("[]\nlife_expectancy=abc\n") << "life"
-                                    << "75";
-  QTest::newRow("top 0x40") << QByteArray("[]\nwindow_top_posn=0x40\n") << "top"
-                            << "64";
-  QTest::newRow("top $40") << QByteArray("[]\nwindow_top_posn=$40\n") << "top"
-                           << "64";
-  QTest::newRow("top with a trailing blank") << QByteArray("[]\nwindow_top_posn=64 \n") << "top"
-                                             << "300";
-  QTest::newRow("left low 16 bits") << QByteArray("[]\nwindow_left_posn=65636\n") << "left"
-                                    << "100";
-  QTest::newRow("colon yes") << QByteArray("[]\nColon_RadioButton=yes\n") << "format"
-                             << "colon";
-  QTest::newRow("both true") << QByteArray("[]\nColon_RadioButton=1\nYDHMS_RadioButton=1\n") << "format"
+  QTest::newRow("life 500 clamps") << QByteArray("[]\nlife_expectancy=500\n") << &ShownLifeExpectancy << "200";
+  QTest::newRow("life 0 clamps") << QByteArray("[]\nlife_expectancy=0\n") << &ShownLifeExpectancy << "1";
+  QTest::newRow("life abc default") << QByteArray("[]\nlife_expectancy=abc\n") << &ShownLifeExpectancy << "75";
+  QTest::newRow("top 0x40") << QByteArray("[]\nwindow_top_posn=0x40\n") << &ShownTop << "64";
+  QTest::newRow("top $40") << QByteArray("[]\nwindow_top_posn=$40\n") << &ShownTop << "64";
+  QTest::newRow("top with a trailing blank") << QByteArray("[]\nwindow_top_posn=64 \n") << &ShownTop << "300";
+  QTest::newRow("left low 16 bits") << QByteArray("[]\nwindow_left_posn=65636\n") << &ShownLeft << "100";
+  QTest::newRow("colon yes") << QByteArray("[]\nColon_RadioButton=yes\n") << &ShownFormat << "colon";
+  QTest::newRow("both true") << QByteArray("[]\nColon_RadioButton=1\nYDHMS_RadioButton=1\n") << &ShownFormat
                              << "letters";
-  QTest::newRow("letters") << QByteArray("[]\nColon_RadioButton=0\nYDHMS_RadioButton=1\n") << "format"
-                           << "letters";
-  QTest::newRow("neither") << QByteArray("[]\nColon_RadioButton=0\nYDHMS_RadioButton=0\n") << "format"
-                           << "neither";
-  QTest::newRow("long date loads whole") << QByteArray("[]\ndate_of_birth=01/01/1960 and more\n") << "date"
+  QTest::newRow("letters") << QByteArray("[]\nColon_RadioButton=0\nYDHMS_RadioButton=1\n") << &ShownFormat << "letters";
+  QTest::newRow("neither") << QByteArray("[]\nColon_RadioButton=0\nYDHMS_RadioButton=0\n") << &ShownFormat << "neither";
+  QTest::newRow("long date loads whole") << QByteArray("[]\ndate_of_birth=01/01/1960 and more\n") << &ShownDateOfBirth
                                          << "01/01/1960 and more";
-  QTest::newRow("key case ignored") << QByteArray("[]\nDATE_OF_BIRTH=7/4/1976\n") << "date"
-                                    << "7/4/1976";
-  QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n\xff\xfe") << "date"
-                                << "3/15/1998";
+  QTest::newRow("key case ignored") << QByteArray("[]\nDATE_OF_BIRTH=7/4/1976\n") << &ShownDateOfBirth << "7/4/1976";
+  QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n\xff\xfe") << &ShownDateOfBirth << "3/15/1998";
 }
 
 void MainFormTest::loadReadsEachEntryAsWritten() {
   QFETCH(QByteArray, file);
-  QFETCH(QString, what);
+  QFETCH(Shown, shown);
   QFETCH(QString, expected);
   Program program;
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.writeSettings(file);
   program.start();
-  QString actual;
-  if (what == QLatin1String("life"))
-    actual = QString::number(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value());
-  if (what == QLatin1String("top")) actual = QString::number(MainForm1->y());
-  if (what == QLatin1String("left")) actual = QString::number(MainForm1->x());
-  if (what == QLatin1String("date")) actual = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text();
-  if (what == QLatin1String("format")) {
-    const bool colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked();
-    const bool letters = Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked();
-    QVERIFY(!(colon && letters));
-    actual = colon ? QStringLiteral("colon") : letters ? QStringLiteral("letters") : QStringLiteral("neither");
-  }
-  QCOMPARE(actual, expected);
+  QCOMPARE(shown(), expected);
+  // Whatever the file says, the two buttons are never both checked.
+  QVERIFY(!(Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked() &&
+            Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked()));
   QCOMPARE(QString::fromStdString(MainForm1->clockState().dateOfBirthText),
            Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text());
 }
 
 void MainFormTest::closeWritesExactlyTheNineEntries() {
   Program program;
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   MainForm1->move(30, 40);
   Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("1/1/1960"));
@@ -349,14 +346,14 @@ void MainFormTest::terminationSignalSavesTheSettings() {
 
 void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
   Program program;
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   static QList<QAccessible::Event> events;
   events.clear();
   QAccessible::installUpdateHandler([](QAccessibleEvent* event) { events << event->type(); });
   QAccessible::setActive(true);
   for (int second = 30; second < 33; ++second) {
-    program.clock.set(Ymd(1998, 3, 15), 13, 45, second);
+    program.clock.set(year{1998} / March / 15, 13, 45, second);
     MainForm1->Timer1Timer();
   }
   QAccessible::installUpdateHandler(nullptr);
@@ -394,7 +391,7 @@ class ChangeCounter : public QObject {
 
 void MainFormTest::anUnchangedTickTouchesNothing() {
   Program program;
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   SetDateAndFormat(program, QStringLiteral("1/1/1960"), 75, true);
   MainForm1->Timer1Timer();
@@ -411,7 +408,7 @@ void MainFormTest::anUnchangedTickTouchesNothing() {
   QCOMPARE(counter.count, 0);
 
   // A new second repaints the labels, and nothing is resized.
-  program.clock.set(Ymd(1998, 3, 15), 13, 45, 31);
+  program.clock.set(year{1998} / March / 15, 13, 45, 31);
   const QSize size = MainForm1->size();
   MainForm1->Timer1Timer();
   QCoreApplication::processEvents();

@@ -15,7 +15,7 @@ using orvanta::testing::Child;
 using orvanta::testing::CloseBox;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
-using orvanta::testing::Ymd;
+using namespace std::chrono;
 
 namespace {
 
@@ -70,7 +70,7 @@ class OptionsSetupTest : public QObject {
 
 void OptionsSetupTest::init() {
   program_ = std::make_unique<Program>();
-  program_->clock.set(Ymd(1998, 3, 15), 13, 45, 30);
+  program_->clock.set(year{1998} / March / 15, 13, 45, 30);
   program_->writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=75\n");
   program_->start();
   MainForm1->Timer1Timer();
@@ -205,51 +205,38 @@ void OptionsSetupTest::dateBoxLimitsTypingOnly() {
 
 void OptionsSetupTest::numberBoxKeysAndSteps_data() {
   QTest::addColumn<QString>("start");
-  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QTestEventList>("keys");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("digits and signs typed") << ""
-                                          << "+-12"
-                                          << "+-12";
-  QTest::newRow("letters refused") << ""
-                                   << "7a5x"
-                                   << "75";
-  QTest::newRow("decimal separator typed") << ""
-                                           << "7.5"
-                                           << "7.5";
-  QTest::newRow("up from 200 clamps") << "200"
-                                      << "up"
-                                      << "200";
-  QTest::newRow("up from 500 clamps") << "500"
-                                      << "up"
-                                      << "200";
-  QTest::newRow("down from 0 clamps") << "0"
-                                      << "down"
-                                      << "1";
-  QTest::newRow("up from garbage") << "abc"
-                                   << "up"
-                                   << "2";
-  QTest::newRow("enter refused") << "42"
-                                 << "enter"
-                                 << "42";
+  const auto typed = [](const char* text) {
+    QTestEventList keys;
+    keys.addKeyClicks(QString::fromLatin1(text));
+    return keys;
+  };
+  const auto pressed = [](Qt::Key key) {
+    QTestEventList keys;
+    keys.addKeyClick(key);
+    return keys;
+  };
+  QTest::newRow("digits and signs typed") << "" << typed("+-12") << "+-12";
+  QTest::newRow("letters refused") << "" << typed("7a5x") << "75";
+  QTest::newRow("decimal separator typed") << "" << typed("7.5") << "7.5";
+  QTest::newRow("up from 200 clamps") << "200" << pressed(Qt::Key_Up) << "200";
+  QTest::newRow("up from 500 clamps") << "500" << pressed(Qt::Key_Up) << "200";
+  QTest::newRow("down from 0 clamps") << "0" << pressed(Qt::Key_Down) << "1";
+  QTest::newRow("up from garbage") << "abc" << pressed(Qt::Key_Up) << "2";
+  QTest::newRow("enter refused") << "42" << pressed(Qt::Key_Return) << "42";
 }
 
 void OptionsSetupTest::numberBoxKeysAndSteps() {
   QFETCH(QString, start);
-  QFETCH(QString, keys);
+  QFETCH(QTestEventList, keys);
   QFETCH(QString, expected);
   SpinEdit* spin = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit");
   spin->setText(start);
   spin->setFocus();
   QLineEdit* text = SpinText();
   text->end(false);
-  if (keys == QLatin1String("up"))
-    QTest::keyClick(spin, Qt::Key_Up);
-  else if (keys == QLatin1String("down"))
-    QTest::keyClick(spin, Qt::Key_Down);
-  else if (keys == QLatin1String("enter"))
-    QTest::keyClick(spin, Qt::Key_Return);
-  else
-    QTest::keyClicks(spin, keys);
+  keys.simulate(spin);
   QCOMPARE(spin->text(), expected);
 }
 

@@ -18,11 +18,12 @@ class TimerAccuracyTest : public QObject {
 
 void TimerAccuracyTest::noSecondIsSkippedOrShownTwice() {
   testing::Program program;
-  ResetClock();  // the wall clock, for once
+  SystemClock wallClock;  // the wall clock, for once
+  const testing::ScopedClock realTime(wallClock);
   LocaleValues locale;
   locale.iTime = 1;
   locale.iTLZero = 1;
-  SetCurrentLocale(locale);
+  const testing::ScopedLocaleValues twentyFourHours(locale);
   MainForm1->show();
 
   QList<int> seconds;

@@ -11,16 +11,12 @@
 #include "platform/date_text.h"
 #include "platform/date_time.h"
 #include "platform/locale_values.h"
+#include "support/scoped.h"
 
 namespace orvanta {
 namespace {
 
-using std::chrono::year;
-using std::chrono::year_month_day;
-
-year_month_day Ymd(int y, unsigned m, unsigned d) {
-  return year_month_day{year{y}, std::chrono::month{m}, std::chrono::day{d}};
-}
+using namespace std::chrono;
 
 // Keeps what a tick wrote and how often, as the main window would show it.
 class RecordingView : public TickView {
@@ -50,13 +46,8 @@ class RecordingView : public TickView {
 
 class ClockTickTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetClock(clock_);
-    SetCurrentLocale(LocaleValues{});
-  }
-  void TearDown() override { ResetClock(); }
-
-  SimulatedClock clock_;
+  testing::ScopedSimulatedClock clock_;
+  testing::ScopedLocaleValues locale_;
 };
 
 TEST_F(ClockTickTest, AliveTicksShowTimeLeftAndAgeInBothFormats) {
@@ -71,20 +62,20 @@ TEST_F(ClockTickTest, AliveTicksShowTimeLeftAndAgeInBothFormats) {
     const char* ageColon;
     const char* ageLetters;
   } kCases[] = {
-      {"afternoon", "1/1/1960", 75, Ymd(1998, 3, 15), 13, 45, 30, 0, "36:291:04:14:30", "36y 291d 04h 14m 30s",
+      {"afternoon", "1/1/1960", 75, year{1998} / March / 15, 13, 45, 30, 0, "36:291:04:14:30", "36y 291d 04h 14m 30s",
        "38:74:13:45:30", "38y 74d 13h 45m 30s"},
-      {"midnight", "1/1/1960", 75, Ymd(1998, 3, 15), 0, 0, 0, 0, "36:291:18:00:00", "36y 291d 18h 00m 00s",
+      {"midnight", "1/1/1960", 75, year{1998} / March / 15, 0, 0, 0, 0, "36:291:18:00:00", "36y 291d 18h 00m 00s",
        "38:73:00:00:00", "38y 73d 00h 00m 00s"},
-      {"morning", "6/20/1975", 80, Ymd(2001, 9, 11), 8, 46, 40, 0, "53:281:15:13:20", "53y 281d 15h 13m 20s",
+      {"morning", "6/20/1975", 80, year{2001} / September / 11, 8, 46, 40, 0, "53:281:15:13:20", "53y 281d 15h 13m 20s",
        "26:83:08:46:40", "26y 83d 08h 46m 40s"},
-      {"leap_day", "2/28/1950", 70, Ymd(2000, 2, 29), 23, 59, 59, 0, "19:363:12:00:01", "19y 363d 12h 00m 01s",
-       "50:01:23:59:59", "50y 01d 23h 59m 59s"},
-      {"new_year_eve_birth", "12/31/1990", 90, Ymd(2024, 7, 4), 6, 30, 15, 0, "56:179:05:29:45",
+      {"leap_day", "2/28/1950", 70, year{2000} / February / 29, 23, 59, 59, 0, "19:363:12:00:01",
+       "19y 363d 12h 00m 01s", "50:01:23:59:59", "50y 01d 23h 59m 59s"},
+      {"new_year_eve_birth", "12/31/1990", 90, year{2024} / July / 4, 6, 30, 15, 0, "56:179:05:29:45",
        "56y 179d 05h 29m 45s", "33:186:06:30:15", "33y 186d 06h 30m 15s"},
-      {"born_today", "3/15/1998", 200, Ymd(1998, 3, 15), 13, 45, 30, 0, "199:364:10:14:30",
+      {"born_today", "3/15/1998", 200, year{1998} / March / 15, 13, 45, 30, 0, "199:364:10:14:30",
        "199y 364d 10h 14m 30s", "00:00:13:45:30", "00y 00d 13h 45m 30s"},
       // Just past a whole minute, the age's rounded seconds show 60.
-      {"age_seconds_sixty", "1/1/1960", 75, Ymd(1998, 3, 15), 13, 45, 59, 60, "36:291:04:14:00",
+      {"age_seconds_sixty", "1/1/1960", 75, year{1998} / March / 15, 13, 45, 59, 60, "36:291:04:14:00",
        "36y 291d 04h 14m 00s", "38:74:13:45:60", "38y 74d 13h 45m 60s"},
   };
   for (const auto& c : kCases) {
@@ -118,17 +109,17 @@ TEST_F(ClockTickTest, DeadFromTheFirstMidnightAfterTheMoment) {
   ClockState state{"1/1/1960", 75, false};
   RecordingView view;
 
-  clock_.set(Ymd(2034, 12, 31), 17, 59, 59);
+  clock_.set(year{2034} / December / 31, 17, 59, 59);
   RunTick(state, view);
   EXPECT_EQ(view.timeLeft, "00:00:00:00:01");
   const std::string lastAge = view.age;
 
   // Between the moment (18:00) and midnight the span is negative.
-  clock_.set(Ymd(2034, 12, 31), 18, 0, 10);
+  clock_.set(year{2034} / December / 31, 18, 0, 10);
   RunTick(state, view);
   EXPECT_EQ(view.timeLeft, "-00:00:00:00:10");
 
-  clock_.set(Ymd(2035, 1, 1), 0, 0, 0);
+  clock_.set(year{2035} / January / 1, 0, 0, 0);
   view.age = lastAge;
   RunTick(state, view);
   EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
@@ -139,7 +130,7 @@ TEST_F(ClockTickTest, DeadFromTheFirstMidnightAfterTheMoment) {
 }
 
 TEST_F(ClockTickTest, InvalidDateIsReportedOnceAndEverythingStandsStill) {
-  clock_.set(Ymd(2026, 12, 22), 10, 0, 0);
+  clock_.set(year{2026} / December / 22, 10, 0, 0);
   ClockState state{"31/12/1999", 75, false};
   RecordingView view;
   // A tick that arrives while the message is open takes the short path.
@@ -159,7 +150,7 @@ TEST_F(ClockTickTest, InvalidDateIsReportedOnceAndEverythingStandsStill) {
   EXPECT_EQ(view.panelSizings, 0);
   EXPECT_EQ(view.windowSizings, 2);
 
-  clock_.set(Ymd(2026, 12, 22), 10, 0, 5);
+  clock_.set(year{2026} / December / 22, 10, 0, 5);
   RunTick(state, view);
   EXPECT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.current, "?????????");
@@ -167,7 +158,7 @@ TEST_F(ClockTickTest, InvalidDateIsReportedOnceAndEverythingStandsStill) {
 }
 
 TEST_F(ClockTickTest, EachSpanTextReadsTheFormatAnewAndNeitherMeansColon) {
-  clock_.set(Ymd(1998, 3, 15), 13, 45, 30);
+  clock_.set(year{1998} / March / 15, 13, 45, 30);
   ClockState state{"1/1/1960", 75, false};
 
   struct SwitchingView : RecordingView {
@@ -187,7 +178,7 @@ TEST_F(ClockTickTest, EachSpanTextReadsTheFormatAnewAndNeitherMeansColon) {
 }
 
 TEST_F(ClockTickTest, BirthAfterNowShowsANegativeAge) {
-  clock_.set(Ymd(2026, 12, 22), 12, 0, 0);
+  clock_.set(year{2026} / December / 22, 12, 0, 0);
   ClockState state{"12/23/2026", 75, false};
   RecordingView view;
   RunTick(state, view);

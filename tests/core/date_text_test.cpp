@@ -5,15 +5,13 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/scoped.h"
 
 namespace orvanta {
 namespace {
 
-using std::chrono::year_month_day;
-
-constexpr year_month_day Ymd(int y, unsigned m, unsigned d) {
-  return year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
-}
+using namespace std::chrono;
+using testing::ScopedLocaleValues;
 
 // A moment as hh:mm:ss.mmm on a day, composed as the clock composes it.
 TDateTime At(year_month_day date, int h, int m, int s, int ms = 0) {
@@ -36,14 +34,12 @@ std::string ParseErrorOf(const std::string& text, const LocaleValues& locale, in
   return "(parsed)";
 }
 
-// Puts the process-wide clock and locale back after each test.
+// A simulated clock and the default locale for each test, the process's own
+// put back afterwards.
 class ProcessState : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ResetClock();
-    SetCurrentLocale(LocaleValues{});
-  }
-  SimulatedClock clock_;
+  testing::ScopedSimulatedClock clock_;
+  ScopedLocaleValues locale_;
 };
 
 constexpr year_month_day kFails{};  // !ok(): the text must be rejected
@@ -56,39 +52,39 @@ TEST(ParseShortDate, Table) {
     char separator;
     year_month_day expected;
   } kCases[] = {
-      {"month first", "3/7/1990", "m/d/yy", '/', Ymd(1990, 3, 7)},
-      {"day first", "3/7/1990", "dd/mm/yyyy", '/', Ymd(1990, 7, 3)},
-      {"year first", "1990/3/7", "yyyy/mm/dd", '/', Ymd(1990, 3, 7)},
-      {"order letters in any case", "31.12.1999", "DD.MM.YYYY", '.', Ymd(1999, 12, 31)},
-      {"order from the first letter", "31-12-1999", "d-M-y m", '-', Ymd(1999, 12, 31)},
-      {"no order letter: month first", "3/7/1990", "#", '/', Ymd(1990, 3, 7)},
+      {"month first", "3/7/1990", "m/d/yy", '/', year{1990} / March / 7},
+      {"day first", "3/7/1990", "dd/mm/yyyy", '/', year{1990} / July / 3},
+      {"year first", "1990/3/7", "yyyy/mm/dd", '/', year{1990} / March / 7},
+      {"order letters in any case", "31.12.1999", "DD.MM.YYYY", '.', year{1999} / December / 31},
+      {"order from the first letter", "31-12-1999", "d-M-y m", '-', year{1999} / December / 31},
+      {"no order letter: month first", "3/7/1990", "#", '/', year{1990} / March / 7},
       {"day 31 in month-first order", "31/12/1999", "m/d/yy", '/', kFails},
-      {"dash separator", "3-7-1990", "m-d-yy", '-', Ymd(1990, 3, 7)},
+      {"dash separator", "3-7-1990", "m-d-yy", '-', year{1990} / March / 7},
       {"other separator than the locale's", "1-2-1990", "m/d/yy", '/', kFails},
       {"separators mixed", "1/2-1990", "m/d/yy", '/', kFails},
-      {"blank separator", "3 7  1990", "m d yy", ' ', Ymd(1990, 3, 7)},
-      {"spaces everywhere allowed", "  3 /  7/ 1990   ", "m/d/yy", '/', Ymd(1990, 3, 7)},
+      {"blank separator", "3 7  1990", "m d yy", ' ', year{1990} / March / 7},
+      {"spaces everywhere allowed", "  3 /  7/ 1990   ", "m/d/yy", '/', year{1990} / March / 7},
       {"leading tab", "\t3/7/1990", "m/d/yy", '/', kFails},
       {"trailing tab", "3/7/1990\t", "m/d/yy", '/', kFails},
-      {"two-digit year", "1/1/60", "m/d/yy", '/', Ymd(1960, 1, 1)},
-      {"two-digit year with zero", "3/7/05", "m/d/yy", '/', Ymd(1905, 3, 7)},
-      {"one-digit year", "3/7/5", "m/d/yy", '/', Ymd(1905, 3, 7)},
-      {"year 0", "3/7/0", "m/d/yy", '/', Ymd(1900, 3, 7)},
-      {"year 100 kept", "3/7/100", "m/d/yy", '/', Ymd(100, 3, 7)},
-      {"leading zeros do not count", "3/7/0001990", "m/d/yy", '/', Ymd(1990, 3, 7)},
-      {"small value with zeros is still two-digit", "3/7/00012", "m/d/yy", '/', Ymd(1912, 3, 7)},
-      {"many leading zeros", "3/7/000000000000000000001990", "m/d/yy", '/', Ymd(1990, 3, 7)},
+      {"two-digit year", "1/1/60", "m/d/yy", '/', year{1960} / January / 1},
+      {"two-digit year with zero", "3/7/05", "m/d/yy", '/', year{1905} / March / 7},
+      {"one-digit year", "3/7/5", "m/d/yy", '/', year{1905} / March / 7},
+      {"year 0", "3/7/0", "m/d/yy", '/', year{1900} / March / 7},
+      {"year 100 kept", "3/7/100", "m/d/yy", '/', year{100} / March / 7},
+      {"leading zeros do not count", "3/7/0001990", "m/d/yy", '/', year{1990} / March / 7},
+      {"small value with zeros is still two-digit", "3/7/00012", "m/d/yy", '/', year{1912} / March / 7},
+      {"many leading zeros", "3/7/000000000000000000001990", "m/d/yy", '/', year{1990} / March / 7},
       {"five significant digits", "3/7/12345", "m/d/yy", '/', kFails},
       {"number beyond any integer", "3/7/199000000000000000000000", "m/d/yy", '/', kFails},
-      {"year 9999", "12/31/9999", "m/d/yy", '/', Ymd(9999, 12, 31)},
+      {"year 9999", "12/31/9999", "m/d/yy", '/', year{9999} / December / 31},
       {"year 10000", "1/1/10000", "m/d/yy", '/', kFails},
-      {"five-digit day", "1/00031/1990", "m/d/yy", '/', Ymd(1990, 1, 31)},
-      {"two numbers, month first", "3/7", "m/d/yy", '/', Ymd(2026, 3, 7)},
-      {"two numbers, day first", "3/7", "d/m/yy", '/', Ymd(2026, 7, 3)},
-      {"two numbers, year first is month, day", "3/7", "yy/m/d", '/', Ymd(2026, 3, 7)},
-      {"two numbers and spaces", " 3 / 7 ", "m/d/yy", '/', Ymd(2026, 3, 7)},
-      {"leap day 2000", "2/29/2000", "m/d/yy", '/', Ymd(2000, 2, 29)},
-      {"leap day 2024", "29.2.2024", "d.m.yyyy", '.', Ymd(2024, 2, 29)},
+      {"five-digit day", "1/00031/1990", "m/d/yy", '/', year{1990} / January / 31},
+      {"two numbers, month first", "3/7", "m/d/yy", '/', year{2026} / March / 7},
+      {"two numbers, day first", "3/7", "d/m/yy", '/', year{2026} / July / 3},
+      {"two numbers, year first is month, day", "3/7", "yy/m/d", '/', year{2026} / March / 7},
+      {"two numbers and spaces", " 3 / 7 ", "m/d/yy", '/', year{2026} / March / 7},
+      {"leap day 2000", "2/29/2000", "m/d/yy", '/', year{2000} / February / 29},
+      {"leap day 2024", "29.2.2024", "d.m.yyyy", '.', year{2024} / February / 29},
       {"no leap day 1900", "2/29/1900", "m/d/yy", '/', kFails},
       {"no leap day 2023", "2/29/2023", "m/d/yy", '/', kFails},
       {"no leap day in the current year", "2/29", "m/d/yy", '/', kFails},
@@ -119,22 +115,21 @@ TEST(ParseShortDate, Table) {
 
 TEST(ParseShortDate, TwoNumberFormTakesTheGivenYear) {
   const LocaleValues locale;
-  EXPECT_EQ(ParseShortDate("2/29", locale, 2024), OrdinalFromCivil(Ymd(2024, 2, 29)));
-  EXPECT_EQ(ParseShortDate("12/31", locale, 9999), OrdinalFromCivil(Ymd(9999, 12, 31)));
+  EXPECT_EQ(ParseShortDate("2/29", locale, 2024), OrdinalFromCivil(year{2024} / February / 29));
+  EXPECT_EQ(ParseShortDate("12/31", locale, 9999), OrdinalFromCivil(year{9999} / December / 31));
 }
 
 TEST_F(ProcessState, ParseUsesTheProcessLocaleAndClockAtEveryCall) {
-  clock_.set(Ymd(2024, 6, 1), 10, 30, 15);
-  SetClock(clock_);
-  EXPECT_EQ(ParseShortDate("3/7"), OrdinalFromCivil(Ymd(2024, 3, 7)));
-  SetCurrentLocale(DateLocale("dd.mm.yyyy", '.'));
-  EXPECT_EQ(ParseShortDate("3.7"), OrdinalFromCivil(Ymd(2024, 7, 3)));
-  EXPECT_EQ(ParseShortDate("29.2"), OrdinalFromCivil(Ymd(2024, 2, 29)));
+  clock_.set(year{2024} / June / 1, 10, 30, 15);
+  EXPECT_EQ(ParseShortDate("3/7"), OrdinalFromCivil(year{2024} / March / 7));
+  const ScopedLocaleValues dayFirst(DateLocale("dd.mm.yyyy", '.'));
+  EXPECT_EQ(ParseShortDate("3.7"), OrdinalFromCivil(year{2024} / July / 3));
+  EXPECT_EQ(ParseShortDate("29.2"), OrdinalFromCivil(year{2024} / February / 29));
   EXPECT_THROW(ParseShortDate("3/7"), EConvertError);
 }
 
 // Saturday 7 March 2026; 09:05:03.250 unless a case says otherwise.
-constexpr year_month_day kDay = Ymd(2026, 3, 7);
+constexpr year_month_day kDay = year{2026} / March / 7;
 
 TEST(FormatDateTime, Table) {
   LocaleValues custom;
@@ -159,11 +154,11 @@ TEST(FormatDateTime, Table) {
       {"yy", "yy", morning, &standard, "26"},
       {"yyy", "yyy", morning, &standard, "2026"},
       {"yyyy", "yyyy", morning, &standard, "2026"},
-      {"year 5, two digits", "yy", At(Ymd(5, 1, 1), 0, 0, 0), &standard, "05"},
-      {"year 5, four digits", "yyyyy", At(Ymd(5, 1, 1), 0, 0, 0), &standard, "0005"},
+      {"year 5, two digits", "yy", At(year{5} / January / 1, 0, 0, 0), &standard, "05"},
+      {"year 5, four digits", "yyyyy", At(year{5} / January / 1, 0, 0, 0), &standard, "0005"},
       {"m", "m", morning, &standard, "3"},
       {"mm", "mm", morning, &standard, "03"},
-      {"two-digit month", "m", At(Ymd(2026, 11, 1), 0, 0, 0), &standard, "11"},
+      {"two-digit month", "m", At(year{2026} / November / 1, 0, 0, 0), &standard, "11"},
       {"mmm", "mmm", morning, &standard, "Mar"},
       {"mmmm", "mmmm", morning, &standard, "March"},
       {"mmmmm", "mmmmm", morning, &standard, "March"},
@@ -171,8 +166,8 @@ TEST(FormatDateTime, Table) {
       {"dd", "dd", morning, &standard, "07"},
       {"ddd", "ddd", morning, &standard, "Sat"},
       {"dddd", "dddd", morning, &standard, "Saturday"},
-      {"first day's weekday", "dddd", At(Ymd(1, 1, 1), 0, 0, 0), &standard, "Monday"},
-      {"last day's weekday", "ddd d mmm yyyy", At(Ymd(9999, 12, 31), 0, 0, 0), &standard, "Fri 31 Dec 9999"},
+      {"first day's weekday", "dddd", At(year{1} / January / 1, 0, 0, 0), &standard, "Monday"},
+      {"last day's weekday", "ddd d mmm yyyy", At(year{9999} / December / 31, 0, 0, 0), &standard, "Fri 31 Dec 9999"},
       {"ddddd", "ddddd", morning, &standard, "3/7/26"},
       {"dddddd", "dddddd", morning, &standard, "March 7, 2026"},
       {"ddddddd", "ddddddd", morning, &standard, "March 7, 2026"},
@@ -245,7 +240,6 @@ TEST(FormatDateTime, SelfReferencingDateFormatsStop) {
 }
 
 TEST_F(ProcessState, DateTimeTextFromTheClock) {
-  SetClock(clock_);
   const struct {
     const char* name;
     int h, m, s, centis;
@@ -264,7 +258,7 @@ TEST_F(ProcessState, DateTimeTextFromTheClock) {
   }
   LocaleValues dayFirst = DateLocale("dd.mm.yyyy", '.');
   dayFirst.iTime = 1;
-  SetCurrentLocale(dayFirst);
+  const ScopedLocaleValues dayFirstLocale(dayFirst);
   clock_.set(kDay, 13, 45, 30, 50);
   EXPECT_EQ(DateTimeText(CurrentDateTime()), "07.03.2026 13:45:30");
   EXPECT_EQ(ShortDateText(CurrentDate()), "07.03.2026");
@@ -296,7 +290,7 @@ TEST(ShortDateTextFullYear, ReadsBackAsTheSameDay) {
     }
   }
   // Why the widening matters: the two-digit year reads back as 1926.
-  EXPECT_EQ(ParseShortDate("3/7/26", LocaleValues{}, 2026), OrdinalFromCivil(Ymd(1926, 3, 7)));
+  EXPECT_EQ(ParseShortDate("3/7/26", LocaleValues{}, 2026), OrdinalFromCivil(year{1926} / March / 7));
 }
 
 }  // namespace

@@ -4,24 +4,13 @@
 
 #include <vector>
 
+#include "support/scoped.h"
+
 namespace orvanta {
 namespace {
 
-using std::chrono::year_month_day;
-using namespace std::chrono_literals;
-
-constexpr year_month_day Ymd(int y, unsigned m, unsigned d) {
-  return year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
-}
-
-// Installs a clock for one test and puts the system clock back afterwards.
-class ClockScope {
- public:
-  explicit ClockScope(ClockSource& clock) { SetClock(clock); }
-  ~ClockScope() { ResetClock(); }
-  ClockScope(const ClockScope&) = delete;
-  ClockScope& operator=(const ClockScope&) = delete;
-};
+using namespace std::chrono;
+using testing::ScopedClock;
 
 TEST(OrdinalDays, MatchKnownDates) {
   const struct {
@@ -29,13 +18,13 @@ TEST(OrdinalDays, MatchKnownDates) {
     year_month_day date;
     int32_t ordinal;
   } kCases[] = {
-      {"first day", Ymd(1, 1, 1), 1},
-      {"unix epoch", Ymd(1970, 1, 1), 719163},
-      {"1900 has no 29 February", Ymd(1900, 3, 1), 693655},
-      {"day before it", Ymd(1900, 2, 28), 693654},
-      {"leap day 2000", Ymd(2000, 2, 29), 730179},
-      {"leap day 2024", Ymd(2024, 2, 29), 738945},
-      {"last day", Ymd(9999, 12, 31), 3652059},
+      {"first day", year{1} / January / 1, 1},
+      {"unix epoch", year{1970} / January / 1, 719163},
+      {"1900 has no 29 February", year{1900} / March / 1, 693655},
+      {"day before it", year{1900} / February / 28, 693654},
+      {"leap day 2000", year{2000} / February / 29, 730179},
+      {"leap day 2024", year{2024} / February / 29, 738945},
+      {"last day", year{9999} / December / 31, 3652059},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -49,14 +38,14 @@ TEST(OrdinalDays, MatchKnownDates) {
 
 TEST(ProcessClock, ReadsTheInstalledClock) {
   SimulatedClock clock;
-  const ClockScope scope(clock);
+  const ScopedClock scope(clock);
   EXPECT_EQ(&CurrentClock(), &clock);
 
   // Midday and six in the morning are exact binary fractions of a day.
-  clock.set(Ymd(1998, 3, 15), 12, 0, 0);
+  clock.set(year{1998} / March / 15, 12, 0, 0);
   EXPECT_EQ(CurrentDate(), 729463.0);
   EXPECT_EQ(CurrentDateTime(), 729463.5);
-  clock.set(Ymd(1998, 3, 15), 6, 0, 0);
+  clock.set(year{1998} / March / 15, 6, 0, 0);
   EXPECT_EQ(CurrentDateTime(), 729463.25);
 
   // Other times: the fraction rounded to a double first, then the sum.
@@ -71,7 +60,7 @@ TEST(ProcessClock, ReadsTheInstalledClock) {
   };
   for (const auto& t : kTimes) {
     SCOPED_TRACE(t.name);
-    clock.set(Ymd(9999, 12, 31), t.h, t.m, t.s, t.centis);
+    clock.set(year{9999} / December / 31, t.h, t.m, t.s, t.centis);
     const int32_t ms = ((t.h * 60 + t.m) * 60 + t.s) * 1000 + t.centis * 10;
     const double fraction = ms / 86'400'000.0;
     EXPECT_EQ(CurrentDateTime(), 3652059.0 + fraction);
@@ -117,11 +106,11 @@ TEST(ProcessClock, ReadsTheDateBeforeTheTime) {
   // Midnight passes between the two readings. Date first combines
   // 31 December with 00:00:00.00; time first would have combined
   // 23:59:59.99 with 1 January.
-  TickingClock clock(Ymd(1999, 12, 31), 86'399'990);
-  const ClockScope scope(clock);
+  TickingClock clock(year{1999} / December / 31, 86'399'990);
+  const ScopedClock scope(clock);
   const TDateTime value = CurrentDateTime();
   EXPECT_EQ(clock.calls, (std::vector<char>{'D', 'T'}));
-  EXPECT_EQ(value, static_cast<double>(OrdinalFromCivil(Ymd(1999, 12, 31))));
+  EXPECT_EQ(value, static_cast<double>(OrdinalFromCivil(year{1999} / December / 31)));
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -16,30 +12,14 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/scoped.h"
+#include "support/temp_dir.h"
 
 namespace orvanta {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::path(::testing::TempDir()) / "ini_file_test.XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = made;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using testing::TempDir;
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -371,9 +351,10 @@ TEST(IniFileWriting, CreatesTheSettingsDirectory) {
   TempDir dir;
   const auto path = dir / "config" / "orvanta" / "orvanta.ini";
   IniFile ini(path.string());
-  const mode_t savedMask = ::umask(027);
-  ini.writeInteger("", "life_expectancy", 75);
-  ::umask(savedMask);
+  {
+    const testing::ScopedUmask mask(027);
+    ini.writeInteger("", "life_expectancy", 75);
+  }
   EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=75\n");
   // A new file follows the umask, not the temporary file's private mode.
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -412,15 +393,11 @@ TEST(IniFileWriting, FailuresLeaveTheOldFileAndNameIt) {
   fs::create_directory(dir / "sub");
   WriteFile(path, original);
   IniFile ini(path.string());
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 16;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::string message = ExpectWriteError(ini, std::string(100, 'v'));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  std::string message;
+  {
+    const testing::ScopedFileSizeLimit limit(16);
+    message = ExpectWriteError(ini, std::string(100, 'v'));
+  }
   EXPECT_EQ(message, "Unable to write to orvanta.ini");
   EXPECT_EQ(ReadFile(path), original);
   // No temporary file is left behind, and the object still holds the old

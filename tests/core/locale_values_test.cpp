@@ -1,9 +1,7 @@
 #include "platform/locale_values.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <clocale>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,8 @@
 #include "platform/date_time.h"
 #include "platform/ini_file.h"
 #include "platform/settings_dir.h"
+#include "support/scoped.h"
+#include "support/temp_dir.h"
 
 namespace orvanta {
 
@@ -26,22 +26,8 @@ void PrintTo(const LocaleValues& v, std::ostream* os) {
 
 namespace {
 
-// A fresh directory under the system temp directory, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-locale-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::ScopedCLocale;
+using testing::TempDir;
 
 TEST(StrftimeToLetters, MapsDateFormats) {
   struct Case {
@@ -116,8 +102,7 @@ TEST(StrftimeToLetters, KeepsLiteralTextLiteral) {
 // The letters, run through the program's own formatter, must write what
 // strftime writes; the C locale's names are the formatter's English ones.
 TEST(StrftimeToLetters, FormatsAsStrftimeDoes) {
-  const std::string saved = std::setlocale(LC_ALL, nullptr);
-  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  const ScopedCLocale cLocale;
   std::tm tm{};
   tm.tm_year = 2024 - 1900;
   tm.tm_mon = 11;
@@ -134,7 +119,6 @@ TEST(StrftimeToLetters, FormatsAsStrftimeDoes) {
     ASSERT_GT(std::strftime(expected, sizeof expected, format, &tm), 0u) << format;
     EXPECT_EQ(FormatDateTime(StrftimeToLetters(format), EncodeDate(2024, 12, 25), locale), expected) << format;
   }
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 LocaleValues With(void (*edit)(LocaleValues&)) {
@@ -236,18 +220,15 @@ TEST(LocaleFromLangInfo, MapsLocales) {
 }
 
 TEST(ReadLangInfo, RecognisesTheCLocale) {
-  const std::string saved = std::setlocale(LC_ALL, nullptr);
-  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  const ScopedCLocale cLocale;
   const LangInfo info = ReadLangInfo();
   EXPECT_TRUE(info.isCOrPosix);
   EXPECT_EQ(info.dFmt, "%m/%d/%y");
   EXPECT_EQ(LocaleFromLangInfo(info), LocaleValues{});
 
   // Without a win.ini the values come from this same C locale.
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
+  const TempDir dir;
   EXPECT_EQ(LoadLocaleValues(dir.path().string()), LocaleValues{});
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(LocaleFromIntl, ReadsTheIntlSection) {
@@ -286,8 +267,7 @@ TEST(LocaleFromIntl, ReadsTheIntlSection) {
 }
 
 TEST(LoadLocaleValues, PrefersWinIniInTheSettingsDirectory) {
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
+  const TempDir dir;
   {
     std::ofstream out(dir.path() / "win.ini");
     out << "[intl]\nsDate=-\nsShortDate=yyyy-mm-dd\niTime=1\n";
@@ -327,8 +307,7 @@ TEST(SettingsDirectory, FollowsXdgThenHome) {
 }
 
 TEST(EnsureDirectory, CreatesParentsAndReportsFailure) {
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
+  const TempDir dir;
   const std::filesystem::path nested = dir.path() / "a" / "b" / "orvanta";
   EXPECT_TRUE(EnsureDirectory(nested.string()));
   EXPECT_TRUE(std::filesystem::is_directory(nested));

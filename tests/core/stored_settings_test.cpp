@@ -1,0 +1,189 @@
+#include "settings/stored_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/ini_file.h"
+#include "support/scoped.h"
+#include "support/temp_dir.h"
+
+namespace orvanta {
+
+void PrintTo(const StoredSettings& s, std::ostream* os) {
+  *os << "{top=" << s.windowTop << " left=" << s.windowLeft << " width=" << s.clientWidth
+      << " height=" << s.clientHeight << " dateOfBirth=\"" << s.dateOfBirth << "\" life=" << s.lifeExpectancy
+      << " colon=" << s.colonChecked << " ydhms=" << s.ydhmsChecked << " panel=" << s.panelWidth << "}";
+}
+
+namespace {
+
+using testing::TempDir;
+
+constexpr std::string_view kToday = "3/15/1998";
+
+// The defaults with one change, as a row of the table reads best.
+StoredSettings Defaults(void (*edit)(StoredSettings&) = [](StoredSettings&) {}) {
+  StoredSettings s;
+  s.dateOfBirth = kToday;
+  edit(s);
+  return s;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ReadStoredSettings, LoadsEachEntryWithItsDefaultAndForm) {
+  const struct {
+    const char* name;
+    const char* file;
+    StoredSettings expected;
+  } kCases[] = {
+      {"empty file", "", Defaults()},
+      {"no [] section", "[other]\nlife_expectancy=80\nwindow_top_posn=1\n", Defaults()},
+      {"life expectancy 500 clamps", "[]\nlife_expectancy=500\n",
+       Defaults([](StoredSettings& s) { s.lifeExpectancy = 200; })},
+      {"life expectancy 0 clamps", "[]\nlife_expectancy=0\n",
+       Defaults([](StoredSettings& s) { s.lifeExpectancy = 1; })},
+      {"life expectancy -$10 clamps", "[]\nlife_expectancy=-$10\n",
+       Defaults([](StoredSettings& s) { s.lifeExpectancy = 1; })},
+      {"life expectancy abc is the default", "[]\nlife_expectancy=abc\n", Defaults()},
+      {"life expectancy in range", "[]\nlife_expectancy=80\n",
+       Defaults([](StoredSettings& s) { s.lifeExpectancy = 80; })},
+      {"top 0x40", "[]\nwindow_top_posn=0x40\n", Defaults([](StoredSettings& s) { s.windowTop = 64; })},
+      {"top $40", "[]\nwindow_top_posn=$40\n", Defaults([](StoredSettings& s) { s.windowTop = 64; })},
+      {"top with a trailing blank is the default", "[]\nwindow_top_posn=64 \n", Defaults()},
+      {"top with leading blanks", "[]\nwindow_top_posn=  64\n", Defaults([](StoredSettings& s) { s.windowTop = 64; })},
+      {"empty value is the default", "[]\nwindow_top_posn=\n", Defaults()},
+      {"positions and sizes keep their low 16 bits",
+       "[]\nwindow_top_posn=-5\nwindow_left_posn=65636\nwindow_ClientWidth=$FFFF\n"
+       "window_ClientHeight=$18000\nPanel1.Width=$FFFF00C8\n",
+       Defaults([](StoredSettings& s) {
+         s.windowTop = -5;
+         s.windowLeft = 100;
+         s.clientWidth = -1;
+         s.clientHeight = -32768;
+         s.panelWidth = 200;
+       })},
+      {"life expectancy takes the whole value", "[]\nlife_expectancy=65636\n",
+       Defaults([](StoredSettings& s) { s.lifeExpectancy = 200; })},
+      {"Colon_RadioButton=yes is the default", "[]\nColon_RadioButton=yes\nYDHMS_RadioButton=yes\n", Defaults()},
+      {"booleans: any other number is true", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=-7\n",
+       Defaults([](StoredSettings& s) {
+         s.colonChecked = false;
+         s.ydhmsChecked = true;
+       })},
+      // Both as the file gives them; the dialog's buttons turn both true
+      // into the letters format when they are applied in order.
+      {"both true kept", "[]\nColon_RadioButton=1\nYDHMS_RadioButton=1\n",
+       Defaults([](StoredSettings& s) { s.ydhmsChecked = true; })},
+      {"both false kept", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=0\n",
+       Defaults([](StoredSettings& s) { s.colonChecked = false; })},
+      {"letters", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=1\n", Defaults([](StoredSettings& s) {
+         s.colonChecked = false;
+         s.ydhmsChecked = true;
+       })},
+      {"date of birth longer than the box loads whole", "[]\ndate_of_birth=01/01/1960 and more\n",
+       Defaults([](StoredSettings& s) { s.dateOfBirth = "01/01/1960 and more"; })},
+      {"empty date of birth is kept", "[]\ndate_of_birth=\n", Defaults([](StoredSettings& s) { s.dateOfBirth = ""; })},
+      {"keys in any case", "[]\nDATE_OF_BIRTH=7/4/1976\nPANEL1.WIDTH=99\n", Defaults([](StoredSettings& s) {
+         s.dateOfBirth = "7/4/1976";
+         s.panelWidth = 99;
+       })},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(ReadStoredSettings(IniFile::FromContent(c.file), kToday), c.expected) << c.name;
+  }
+}
+
+TEST(ReadStoredSettings, MissingFileGivesTheDefaults) {
+  const TempDir dir;
+  EXPECT_EQ(ReadStoredSettings(IniFile((dir / "orvanta.ini").string()), kToday), Defaults());
+}
+
+TEST(WriteStoredSettings, WritesExactlyTheNineEntriesInOrder) {
+  const TempDir dir;
+  const auto path = dir / "orvanta.ini";
+  StoredSettings s;
+  s.windowTop = -5;
+  s.windowLeft = 30;
+  s.clientWidth = 412;
+  s.clientHeight = 85;
+  s.dateOfBirth = "1/1/1960 and more";
+  s.lifeExpectancy = 500;  // written as the box held it, unclamped
+  s.colonChecked = false;
+  s.ydhmsChecked = true;
+  s.panelWidth = 336;
+  {
+    IniFile ini(path.string());
+    WriteStoredSettings(ini, s);
+  }
+  EXPECT_EQ(ReadFile(path),
+            "[]\n"
+            "window_top_posn=-5\n"
+            "window_left_posn=30\n"
+            "window_ClientWidth=412\n"
+            "window_ClientHeight=85\n"
+            "date_of_birth=1/1/1960 and more\n"
+            "life_expectancy=500\n"
+            "Colon_RadioButton=0\n"
+            "YDHMS_RadioButton=1\n"
+            "Panel1.Width=336\n");
+
+  // Written again over the file, the entries replace themselves in place.
+  s.colonChecked = true;
+  s.ydhmsChecked = false;
+  {
+    IniFile ini(path.string());
+    WriteStoredSettings(ini, s);
+  }
+  const std::string again = ReadFile(path);
+  EXPECT_NE(again.find("\nColon_RadioButton=1\nYDHMS_RadioButton=0\nPanel1.Width=336\n"), std::string::npos) << again;
+  EXPECT_EQ(std::count(again.begin(), again.end(), '\n'), 10);
+
+  // And read back, everything in range comes back as it went.
+  s.lifeExpectancy = 80;
+  {
+    IniFile ini(path.string());
+    WriteStoredSettings(ini, s);
+  }
+  EXPECT_EQ(ReadStoredSettings(IniFile(path.string()), kToday), s);
+}
+
+TEST(WriteStoredSettings, StopsAtTheFirstEntryThatCannotBeWritten) {
+  const TempDir dir;
+  const auto path = dir / "orvanta.ini";
+  StoredSettings s;
+  s.dateOfBirth = "1/1/1960";
+  const std::string firstFour =
+      "[]\nwindow_top_posn=300\nwindow_left_posn=250\nwindow_ClientWidth=300\nwindow_ClientHeight=150\n";
+  IniFile ini(path.string());
+  std::string message;
+  {
+    // Room for the first four entries, not for the date of birth after them.
+    const testing::ScopedFileSizeLimit limit(firstFour.size() + 1);
+    try {
+      WriteStoredSettings(ini, s);
+    } catch (const Exception& e) {
+      message = e.message();
+    }
+  }
+  EXPECT_EQ(message, "Unable to write to orvanta.ini");
+  EXPECT_EQ(ReadFile(path), firstFour);
+
+  IniFile memory = IniFile::FromContent("");
+  EXPECT_THROW(WriteStoredSettings(memory, s), Exception);
+}
+
+}  // namespace
+}  // namespace orvanta
