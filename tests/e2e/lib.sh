@@ -1,6 +1,8 @@
 # Helpers for the end-to-end scripts: a private X server on a free display,
-# the program started with its own settings directory, and waiting for
-# windows by their exact title.
+# the program started with its own settings directory, and waiting for what
+# a step should bring about (a window, a menu, a picture that changes)
+# rather than for a fixed time. The scripts set grab to the grab_window tool
+# before sourcing this file.
 
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
@@ -42,6 +44,42 @@ start_program() {
 
 settings_file() { echo "$E2E_TMP/config/orvanta/orvanta.ini"; }
 
+# Milliseconds of the wall clock; seconds given as "2" or "2.5" in milliseconds.
+now_ms() {
+  local t=${EPOCHREALTIME/[.,]/}
+  echo $((t / 1000))
+}
+to_ms() {
+  local whole=${1%.*} fraction=0
+  [[ $1 == *.* ]] && fraction=${1#*.}
+  fraction="${fraction}000"
+  echo $((whole * 1000 + 10#${fraction:0:3}))
+}
+
+# wait_until SECONDS CMD...: runs CMD every tenth of a second until it
+# succeeds; returns 1 when SECONDS pass first.
+wait_until() {
+  local deadline=$(($(now_ms) + $(to_ms "$1")))
+  shift
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# holds_for SECONDS CMD...: CMD succeeds every tenth of a second for the
+# whole of SECONDS; returns 1 at the first time it does not. For what must
+# not happen, which no event announces.
+holds_for() {
+  local deadline=$(($(now_ms) + $(to_ms "$1")))
+  shift
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    "$@" || return 1
+    sleep 0.1
+  done
+  "$@"
+}
+
 # wait_window TITLE: prints the id of the mapped window with exactly that title.
 wait_window() {
   local title=$1 id
@@ -54,6 +92,48 @@ wait_window() {
     sleep 0.1
   done
   fail "no window titled '$title'"
+}
+
+# The id of the mapped window titled exactly TITLE, or nothing.
+visible_window() { xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null | head -1 || true; }
+window_gone() { [ -z "$(visible_window "$1")" ]; }
+# wait_gone TITLE: returns 1 when the window is still mapped after 10 s.
+wait_gone() { wait_until 10 window_gone "$1"; }
+
+# The ids of the program's open menus: its mapped windows that the window
+# manager does not place (override-redirect), other than tooltips. Qt marks
+# a menu bar's popup as a drop-down menu only the first time it opens.
+open_menus() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' &&
+      ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP; then
+      echo "$id"
+    fi
+  done
+}
+menu_other_than() { open_menus | grep -vx "${1:-none}" | head -1 || true; }
+menu_open() { [ -n "$(menu_other_than "${1:-}")" ]; }
+# wait_menu [OTHER_THAN]: prints the id of an open menu other than
+# OTHER_THAN, once there is one, so that the next key goes to it.
+wait_menu() {
+  wait_until 10 menu_open "${1:-}" || fail "no menu opened"
+  menu_other_than "${1:-}"
+}
+
+# picture_differs WINDOW PNG: the window's picture now is not the one in PNG
+# (each tick changes the seconds shown).
+picture_differs() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && ! cmp -s "$E2E_TMP/now.png" "$2"; }
+picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && cmp -s "$E2E_TMP/now.png" "$2"; }
+# wait_repaints WINDOW N: waits until the window's picture has changed N
+# times, or returns 1 when one change takes more than 5 s.
+wait_repaints() {
+  local before="$E2E_TMP/repaint.png"
+  "$grab" "$1" "$before" 2>/dev/null || return 1
+  for _ in $(seq "$2"); do
+    wait_until 5 picture_differs "$1" "$before" || return 1
+    mv "$E2E_TMP/now.png" "$before"
+  done
 }
 
 window_title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }

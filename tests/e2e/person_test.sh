@@ -12,16 +12,19 @@ start_xvfb
 start_program "$program"
 main=$(wait_window "Orvanta v1.5")
 [ "$(window_title "$main")" = "Orvanta v1.5" ] || fail "main title '$(window_title "$main")'"
-sleep 1.5
+# The first change may be the first paint; the second is a tick, which has
+# sized the window to its labels.
+wait_repaints "$main" 2 || fail "the clock does not tick"
 
 width_of() { xwininfo -id "$1" | sed -n 's/^  Width: //p'; }
+wider_than() { [ "$(width_of "$1")" -gt "$2" ]; }
 snap() { "$grab" "$1" "$2" || fail "screenshot $2"; }
 colon_width=$(width_of "$main")
 
 # File | Settings with the keyboard: the dialog opens with the focus on OK.
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+wait_menu >/dev/null
 xdotool key s
 setup=$(wait_window "Orvanta v1.5 Setup ...")
 [ "$(window_title "$setup")" = "Orvanta v1.5 Setup ..." ] || fail "setup title"
@@ -29,53 +32,59 @@ xdotool key Tab ctrl+a
 xdotool type --delay 20 "7/4/1976"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 "80"
-# The letters button, with the mouse: 24,152 in the dialog, 17 high.
+# The letters button, with the mouse: 24,152 in the dialog, 17 high. The
+# next tick, with the dialog still open, shows the wider letters texts and
+# the client area follows the labels.
 xdotool mousemove --window "$setup" 40 160 click 1
-sleep 0.3
+wait_until 5 wider_than "$main" "$colon_width" || fail "width stayed $colon_width after choosing letters"
 snap "$setup" "$artefacts/settings_dialog.png"
-xdotool key Escape  # does nothing
-sleep 0.3
-xdotool search --onlyvisible --name '^Orvanta v1\.5 Setup \.\.\.$' >/dev/null || fail "Esc closed the dialog"
+# Esc does nothing. The Tab after it moves the focus to OK, which shows, so
+# once the picture changes the Esc has been handled too.
+cp "$artefacts/settings_dialog.png" "$E2E_TMP/setup.png"
+xdotool key Escape Tab
+wait_until 5 picture_differs "$setup" "$E2E_TMP/setup.png" || fail "the dialog did not take Tab"
+[ -n "$(visible_window "Orvanta v1.5 Setup ...")" ] || fail "Esc closed the dialog"
 xdotool key Return
-sleep 1.5
-if xdotool search --onlyvisible --name '^Orvanta v1\.5 Setup \.\.\.$' >/dev/null 2>&1; then fail "dialog still open"; fi
+wait_gone "Orvanta v1.5 Setup ..." || fail "dialog still open"
 
-# The letters texts are wider: the client area follows the labels.
 letters_width=$(width_of "$main")
 [ "$letters_width" -gt "$colon_width" ] || fail "width $colon_width -> $letters_width"
 snap "$main" "$artefacts/main_window.png"
 
-# Help | About: the clock stands still while the box is open.
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f Right
-sleep 0.3
+# open_help_menu: File's menu, then Help's beside it, ready for a key.
+open_help_menu() {
+  xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers alt+f
+  local file_menu
+  file_menu=$(wait_menu)
+  xdotool key Right
+  wait_menu "$file_menu" >/dev/null
+}
+
+# Help | About: the clock stands still while the box is open, for more than
+# two ticks, and moves on once it is closed.
+open_help_menu
 xdotool key a
 about=$(wait_window "About Orvanta v1.5 ...")
 [ "$(window_title "$about")" = "About Orvanta v1.5 ..." ] || fail "about title"
 snap "$about" "$artefacts/about_box.png"
-snap "$main" "$E2E_TMP/still1.png"
-sleep 2.2
-snap "$main" "$E2E_TMP/still2.png"
-cmp -s "$E2E_TMP/still1.png" "$E2E_TMP/still2.png" || fail "the clock moved behind the about box"
+snap "$main" "$E2E_TMP/still.png"
+holds_for 2.2 picture_same "$main" "$E2E_TMP/still.png" || fail "the clock moved behind the about box"
 xdotool key Return
-sleep 2.2
-snap "$main" "$E2E_TMP/moving.png"
-if cmp -s "$E2E_TMP/still2.png" "$E2E_TMP/moving.png"; then fail "the clock did not start again"; fi
+wait_until 5 picture_differs "$main" "$E2E_TMP/still.png" || fail "the clock did not start again"
 
 # Help | Help, closed with Enter.
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f Right
-sleep 0.3
+open_help_menu
 xdotool key h
 help=$(wait_window "Orvanta v1.5 Help ...")
 snap "$help" "$artefacts/help_box.png"
 xdotool key Return
-sleep 0.5
+wait_gone "Orvanta v1.5 Help ..." || fail "Enter did not close the help box"
 
 # File | Exit, and what was typed is in the file.
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+wait_menu >/dev/null
 xdotool key x
 wait_exit || fail "exit code $?"
 ini=$(settings_file)

@@ -10,12 +10,14 @@ start_xvfb
 start_program "$program"
 win=$(wait_window "Orvanta v1.5")
 [ "$(window_title "$win")" = "Orvanta v1.5" ] || fail "title is '$(window_title "$win")'"
-sleep 1.5  # let a tick or two fill the labels
+# The first tick fills the labels. The first change may be the first paint;
+# the second is a tick.
+wait_repaints "$win" 2 || fail "the clock does not tick"
 "$grab" "$win" "$artefacts/smoke_main_window.png" || echo "note: no screenshot taken"
 
 xdotool windowfocus --sync "$win"
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+wait_menu >/dev/null
 xdotool key x
 wait_exit || fail "exit code $?"
 
