@@ -208,25 +208,24 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.sShortDate = "yyyy/mm/dd";
          v.iTime = 1;
        })},
-      {"ja_JP: multi-byte separators keep the defaults, cut on a character boundary",
+      {"ja_JP: unit characters give a numeric form, whole AM/PM texts",
        {"%Y年%m月%d日", "%H時%M分%S秒", "午前", "午後中", "٫", false},
        With([](LocaleValues& v) {
-         v.sShortDate = "yyyy年mm月dd";
+         v.sShortDate = "yyyy/mm/dd";
          v.iTime = 1;
          v.iTLZero = 1;
          v.s1159 = "午前";
-         v.s2359 = "午後";
+         v.s2359 = "午後中";
          // The Arabic decimal separator is two bytes.
        })},
-      {"long texts are cut to their holders",
+      {"names and words give a numeric form; the locale's texts are not cut",
        {"%A, %d de %B de %Y", "%H:%M", "forenoon", "afternoon", ",", false},
        With([](LocaleValues& v) {
-         v.sDate = ',';
-         v.sShortDate = "dddd, dd 'de' m";
+         v.sShortDate = "dd/mm/yyyy";
          v.iTime = 1;
          v.iTLZero = 1;
-         v.s1159 = "forenoo";
-         v.s2359 = "afterno";
+         v.s1159 = "forenoon";
+         v.s2359 = "afternoon";
          v.sDecimal = ',';
        })},
   };
