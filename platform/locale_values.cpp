@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 
 #include <array>
 #include <cerrno>
@@ -235,6 +236,23 @@ std::string LangInfoText(nl_item item, std::string_view codeset) {
   return text != nullptr ? LocaleTextToUtf8(text, codeset) : std::string();
 }
 
+// The codeset a category's texts are written in: that of the locale the
+// category is set to. nl_langinfo(CODESET) alone tells the character type's,
+// which the toolkit moves to UTF-8 at start-up while the time texts stay in
+// their own codeset.
+std::string CodesetOf(int category) {
+  const char* name = std::setlocale(category, nullptr);
+  if (name != nullptr) {
+    if (const locale_t named = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr))) {
+      const std::string codeset = nl_langinfo_l(CODESET, named);
+      freelocale(named);
+      return codeset;
+    }
+  }
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr ? codeset : "";
+}
+
 // Closes an iconv descriptor on every way out.
 class Converter {
  public:
@@ -401,13 +419,12 @@ std::string LocaleTextToUtf8(std::string_view text, std::string_view codeset) {
 
 LangInfo ReadLangInfo() {
   LangInfo info;
-  const char* codeset = nl_langinfo(CODESET);
-  const std::string_view set = codeset != nullptr ? codeset : "";
-  info.dFmt = LangInfoText(D_FMT, set);
-  info.tFmt = LangInfoText(T_FMT, set);
-  info.amStr = LangInfoText(AM_STR, set);
-  info.pmStr = LangInfoText(PM_STR, set);
-  info.radix = LangInfoText(RADIXCHAR, set);
+  const std::string timeCodeset = CodesetOf(LC_TIME);
+  info.dFmt = LangInfoText(D_FMT, timeCodeset);
+  info.tFmt = LangInfoText(T_FMT, timeCodeset);
+  info.amStr = LangInfoText(AM_STR, timeCodeset);
+  info.pmStr = LangInfoText(PM_STR, timeCodeset);
+  info.radix = LangInfoText(RADIXCHAR, CodesetOf(LC_NUMERIC));
   const char* timeLocale = std::setlocale(LC_TIME, nullptr);
   const std::string_view name = timeLocale != nullptr ? timeLocale : "C";
   // C.UTF-8 and its spellings are the C locale with another character set.

@@ -379,6 +379,16 @@ TEST(LoadLocaleValues, ReadsEveryLocaleSoItsOwnDateReadsBack) {
   }
 }
 
+// The toolkit moves a legacy locale's character type to UTF-8 at start-up
+// and leaves the time texts in their own codeset: the codeset to convert
+// from is the time locale's, not the character type's.
+TEST(LoadLocaleValues, ConvertsFromTheTimeLocalesCodeset) {
+  const ScopedCLocale locale("el_GR");
+  ASSERT_TRUE(locale.ok()) << "the tests need Debian's locales-all";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "el_GR.UTF-8"), nullptr);
+  EXPECT_EQ(LoadLocaleValues("").s2359, "μμ");
+}
+
 TEST(LoadLocaleValues, EveryInstalledLocaleReadsItsOwnDateBack) {
   std::vector<std::string> names;
   if (FILE* list = popen("locale -a", "r")) {
