@@ -3,7 +3,6 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,9 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStringList>
-#include <QTextLayout>
-#include <QTextOption>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace orvanta {
 namespace {
@@ -28,49 +26,41 @@ QString& TitleHolder() {
   return title;
 }
 
-struct Wrapped {
-  QString text;
-  int width = 0;  // of the widest line
-};
-
-// Breaks text into lines no wider than maxWidth in font: at blanks where it
-// can, inside a word only when the word alone is wider. Lines the caller
-// wrote stay lines.
-Wrapped WrapText(const QString& text, const QFont& font, int maxWidth) {
-  Wrapped wrapped;
-  QStringList lines;
-  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    bool any = false;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(maxWidth);
-      QString piece = paragraph.mid(line.textStart(), line.textLength());
-      while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
-      lines << piece;
-      wrapped.width = std::max(wrapped.width, static_cast<int>(std::ceil(line.naturalTextWidth())));
-      any = true;
+// Lets a word wider than maxWidth break anywhere: a zero-width space after
+// each of its characters. The label wraps at blanks only and would cut such
+// a word at its right edge.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int maxWidth) {
+  static const QRegularExpression kWord(QStringLiteral("\\S+"));
+  QString out;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& word : kWord.globalMatch(text)) {
+    out += text.mid(done, word.capturedStart() - done);
+    done = word.capturedEnd();
+    const QString piece = word.captured();
+    if (metrics.horizontalAdvance(piece) <= maxWidth) {
+      out += piece;
+      continue;
     }
-    layout.endLayout();
-    if (!any) lines << QString();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end != -1; end = characters.toNextBoundary()) {
+      out += piece.mid(start, end - start);
+      out += QChar(0x200B);
+      start = end;
+    }
   }
-  wrapped.text = lines.join(QLatin1Char('\n'));
-  return wrapped;
+  out += text.mid(done);
+  return out;
 }
 
 // A message box that wraps its text at half the screen's width and stands
 // centred on the screen. Both happen at the show event, where the font is
 // final and the box lays itself out: a size taken before it is not the size
-// shown. The toolkit would wrap at its own 500 px and cut a long word at the
-// right edge, so the lines are broken here and the label asked to be as
-// wide as the widest of them.
+// shown. Left alone, the toolkit wraps at its own 500 px.
 class ScreenMessageBox final : public QMessageBox {
  public:
   ScreenMessageBox(Icon icon, const QString& title, const QString& text)
-      : QMessageBox(icon, title, text, QMessageBox::NoButton), text_(text) {
+      : QMessageBox(icon, title, text, QMessageBox::NoButton) {
     // The text is shown as written: a date of birth with "<b>" in it is no markup.
     setTextFormat(Qt::PlainText);
   }
@@ -80,18 +70,19 @@ class ScreenMessageBox final : public QMessageBox {
     const QScreen* screen = QGuiApplication::primaryScreen();
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (screen != nullptr && label != nullptr) {
-      const Wrapped wrapped = WrapText(text_, label->font(), screen->availableGeometry().width() / 2);
-      label->setText(wrapped.text);
-      // The label wraps again at its own width, measured its own way; a
-      // blank's width to spare keeps it from breaking a line twice.
-      label->setMinimumWidth(wrapped.width + QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' ')));
+      const int wrapWidth = screen->availableGeometry().width() / 2;
+      const QFontMetrics metrics(label->font());
+      const QString shown = BreakableText(text(), metrics, wrapWidth);
+      if (shown != text()) label->setText(shown);
+      int natural = 0;
+      for (const QString& line : shown.split(QLatin1Char('\n')))
+        natural = std::max(natural, metrics.horizontalAdvance(line));
+      label->setWordWrap(true);
+      label->setMinimumWidth(std::min(natural, wrapWidth));
     }
     QMessageBox::showEvent(event);
     if (screen != nullptr) move(screen->availableGeometry().center() - rect().center());
   }
-
- private:
-  QString text_;
 };
 
 }  // namespace
