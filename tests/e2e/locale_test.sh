@@ -23,7 +23,7 @@ exit_program() {
   xdotool key --clearmodifiers alt+f
   sleep 0.3
   xdotool key x
-  wait_exit || fail "exit code $?"
+  wait_exit || { local rc=$?; grep -v "OpenType\|XDG_RUNTIME" "$E2E_TMP/program.log" | tail -20 >&2; fail "exit code $rc"; }
 }
 
 # locale and the first-run date of birth's pattern (as an extended regex).
