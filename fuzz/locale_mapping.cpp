@@ -4,6 +4,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "platform/date_text.h"
+#include "platform/date_time.h"
+#include "platform/errors.h"
 #include "platform/locale_values.h"
 
 using namespace orvanta;
@@ -31,6 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LangInfo info;
   info.dFmt = std::string(strftimeFormat);
   info.tFmt = std::string(strftimeFormat);
-  LocaleFromLangInfo(info);
+  const LocaleValues derived = LocaleFromLangInfo(info);
+  // Whatever the locale reports, the date the program writes on a first run
+  // must read back as that same day.
+  for (const TDateTime day : {EncodeDate(1999, 12, 31), EncodeDate(2024, 2, 29), EncodeDate(9999, 1, 12)}) {
+    const std::string text = ShortDateTextFullYear(day, derived);
+    bool same = false;
+    try {
+      same = ParseShortDate(text, derived, 2000) == day;
+    } catch (const EConvertError&) {
+    }
+    FUZZ_CHECK(same);
+  }
   return 0;
 }

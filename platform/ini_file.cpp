@@ -13,6 +13,7 @@
 
 #include "platform/ascii.h"
 #include "platform/errors.h"
+#include "platform/utf8_text.h"
 
 namespace orvanta {
 namespace {
@@ -78,24 +79,8 @@ std::string NormaliseKey(std::string_view key) {
   return std::string(v);
 }
 
-std::string_view CutValue(std::string_view value) {
-  if (value.size() <= kMaxValueLength) return value;
-  std::size_t cut = kMaxValueLength;
-  // Step back over continuation bytes to the lead byte of the character that
-  // straddles the cut, but only when there is such a lead within reach; in
-  // binary garbage the plain byte cut stands.
-  for (std::size_t back = 0; back < 3 && cut > 0; ++back) {
-    const auto b = static_cast<unsigned char>(value[cut]);
-    if ((b & 0xC0) != 0x80) break;
-    const auto prev = static_cast<unsigned char>(value[cut - 1]);
-    if (prev >= 0xC0) {
-      return value.substr(0, cut - 1);
-    }
-    if ((prev & 0xC0) != 0x80) break;
-    --cut;
-  }
-  return value.substr(0, kMaxValueLength);
-}
+// A value holds at most 255 characters; a longer one is cut there.
+std::string_view CutValue(std::string_view value) { return CutToCharacters(value, kMaxValueLength); }
 
 std::string FileNameOf(const std::string& path) {
   return std::filesystem::path(path).filename().string();

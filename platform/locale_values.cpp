@@ -1,15 +1,22 @@
 #include "platform/locale_values.h"
 
+#include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 
+#include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/ascii.h"
 #include "platform/ini_file.h"
+#include "platform/utf8_text.h"
 
 namespace orvanta {
 namespace {
@@ -28,26 +35,6 @@ std::string TimeFormat(const LocaleValues& locale, const char* minutesAndSeconds
   format += minutesAndSeconds;
   if (locale.iTime == 0) format += " AMPM";
   return format;
-}
-
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Cuts to at most maxBytes, backing off to the start of a UTF-8 sequence the
-// cut would split, so a cut locale text never ends in half a character. Text
-// that is not UTF-8 (no lead byte before the cut) is cut at maxBytes as is.
-std::string CutToHolder(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return std::string(text);
-  std::size_t cut = maxBytes;
-  if (IsContinuationByte(static_cast<unsigned char>(text[cut]))) {
-    for (std::size_t k = cut; k > 0 && cut - k < 4; --k) {
-      const auto c = static_cast<unsigned char>(text[k - 1]);
-      if (IsContinuationByte(c)) continue;
-      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-      if (length > cut - (k - 1)) cut = k - 1;
-      break;
-    }
-  }
-  return std::string(text.substr(0, cut));
 }
 
 // A separator must fit the one-character holders and be something a user can
@@ -233,13 +220,160 @@ char FirstCharacter(std::string_view text, char fallback) {
 }
 
 std::string TextOrDefault(std::string_view text, std::size_t holder, const std::string& fallback) {
-  std::string cut = CutToHolder(text, holder);
-  return cut.empty() ? fallback : cut;
+  const std::string_view cut = CutToCharacters(text, holder);
+  return cut.empty() ? fallback : std::string(cut);
 }
 
-std::string LangInfoText(nl_item item) {
+std::string TextOrDefault(std::string_view text, const std::string& fallback) {
+  return text.empty() ? fallback : std::string(text);
+}
+
+std::string LangInfoText(nl_item item, std::string_view codeset) {
   const char* text = nl_langinfo(item);
-  return text != nullptr ? std::string(text) : std::string();
+  return text != nullptr ? LocaleTextToUtf8(text, codeset) : std::string();
+}
+
+// The codeset a category's texts are written in: that of the locale the
+// category is set to. nl_langinfo(CODESET) alone tells the character type's,
+// which the toolkit moves to UTF-8 at start-up while the time texts stay in
+// their own codeset.
+std::string CodesetOf(int category) {
+  const char* name = std::setlocale(category, nullptr);
+  if (name != nullptr) {
+    if (const locale_t named = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr))) {
+      const std::string codeset = nl_langinfo_l(CODESET, named);
+      freelocale(named);
+      return codeset;
+    }
+  }
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr ? codeset : "";
+}
+
+// Closes an iconv descriptor on every way out.
+class Converter {
+ public:
+  explicit Converter(const std::string& fromCodeset) : cd_(iconv_open("UTF-8", fromCodeset.c_str())) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  std::optional<std::string> convert(std::string_view text) {
+    std::string out;
+    std::string in(text);
+    char* inAt = in.data();
+    std::size_t inLeft = in.size();
+    std::array<char, 256> buffer{};
+    while (inLeft > 0) {
+      char* outAt = buffer.data();
+      std::size_t outLeft = buffer.size();
+      const std::size_t result = iconv(cd_, &inAt, &inLeft, &outAt, &outLeft);
+      out.append(buffer.data(), outAt);
+      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return std::nullopt;
+    }
+    char* outAt = buffer.data();
+    std::size_t outLeft = buffer.size();
+    if (iconv(cd_, nullptr, nullptr, &outAt, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
+    out.append(buffer.data(), outAt);
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+// A numeric date format the parser reads back: three numbers, one each of
+// day, month and year, in an order the parser knows, with the same one
+// separator character between them (blanks around it are allowed, as the
+// parser skips them) and nothing before or after but blanks.
+enum class DatePart { None, Day, Month, Year };
+
+DatePart PartOf(char letter) {
+  switch (letter) {
+    case 'd': case 'e': return DatePart::Day;
+    case 'm': case 'b': case 'B': case 'h': return DatePart::Month;
+    case 'y': case 'Y': return DatePart::Year;
+    default: return DatePart::None;
+  }
+}
+
+bool IsNumeric(char letter) { return letter != 'b' && letter != 'B' && letter != 'h'; }
+
+struct DateFormatShape {
+  std::vector<DatePart> parts;     // the date conversions in their order
+  bool readable = true;            // so far a numeric pattern the parser reads
+  char separator = '\0';          // the one separator of a readable pattern
+  std::string between;             // literal text between the first two parts
+  bool otherBetween = false;       // a conversion other than a part stood there
+};
+
+DateFormatShape ShapeOf(std::string_view dFmt) {
+  DateFormatShape shape;
+  std::string literal;  // since the last date part
+  auto closeLiteral = [&](bool atEnd) {
+    std::string_view text = literal;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (shape.parts.empty() || atEnd) {
+      if (!text.empty()) shape.readable = false;
+    } else if (text.size() != 1 || !IsSeparatorCandidate(text.front()) ||
+               (shape.separator != '\0' && shape.separator != text.front())) {
+      shape.readable = false;
+    } else {
+      shape.separator = text.front();
+    }
+    if (shape.parts.size() == 1) shape.between = text;
+    literal.clear();
+  };
+  WalkFormat(
+      dFmt,
+      [&](char letter, char) {
+        const DatePart part = PartOf(letter);
+        if (part == DatePart::None) {
+          shape.readable = false;
+          if (shape.parts.size() == 1) shape.otherBetween = true;
+          return;
+        }
+        if (!IsNumeric(letter)) shape.readable = false;
+        closeLiteral(false);
+        shape.parts.push_back(part);
+      },
+      [&](char c) { literal += c; });
+  closeLiteral(true);
+  if (shape.parts.size() != 3) {
+    shape.readable = false;
+  } else {
+    using enum DatePart;
+    const auto& p = shape.parts;
+    const bool knownOrder = (p[0] == Day && p[1] == Month && p[2] == Year) ||
+                            (p[0] == Month && p[1] == Day && p[2] == Year) ||
+                            (p[0] == Year && p[1] == Month && p[2] == Day);
+    if (!knownOrder) shape.readable = false;
+  }
+  return shape;
+}
+
+// The numeric form for a locale whose own format the parser cannot read
+// back: the locale's first of day, month and year, the rest in the order
+// the parser gives it, two-digit day and month, four-digit year, and the
+// locale's separator when it is one plain character, else "/". The
+// separator is written as itself, so the format shows what to type.
+void DeriveShortDate(const DateFormatShape& shape, LocaleValues& locale) {
+  char separator = '/';
+  if (!shape.otherBetween && shape.between.size() == 1 && IsSeparatorCandidate(shape.between.front()) &&
+      !NeedsQuoting(shape.between.front()) && shape.between.front() != '\'')
+    separator = shape.between.front();
+  const std::string s(1, separator);
+  switch (shape.parts.front()) {
+    case DatePart::Year: locale.sShortDate = "yyyy" + s + "mm" + s + "dd"; break;
+    case DatePart::Day: locale.sShortDate = "dd" + s + "mm" + s + "yyyy"; break;
+    default: locale.sShortDate = "mm" + s + "dd" + s + "yyyy"; break;
+  }
+  locale.sDate = separator;
 }
 
 }  // namespace
@@ -272,13 +406,22 @@ std::string StrftimeToLetters(std::string_view strftimeFormat) {
   return writer.finish();
 }
 
+std::string LocaleTextToUtf8(std::string_view text, std::string_view codeset) {
+  if (codeset == "UTF-8") return IsValidUtf8(text) ? std::string(text) : std::string();
+  Converter converter{std::string(codeset)};
+  if (!converter.ok()) return {};
+  std::optional<std::string> converted = converter.convert(text);
+  return converted && IsValidUtf8(*converted) ? std::move(*converted) : std::string();
+}
+
 LangInfo ReadLangInfo() {
   LangInfo info;
-  info.dFmt = LangInfoText(D_FMT);
-  info.tFmt = LangInfoText(T_FMT);
-  info.amStr = LangInfoText(AM_STR);
-  info.pmStr = LangInfoText(PM_STR);
-  info.radix = LangInfoText(RADIXCHAR);
+  const std::string timeCodeset = CodesetOf(LC_TIME);
+  info.dFmt = LangInfoText(D_FMT, timeCodeset);
+  info.tFmt = LangInfoText(T_FMT, timeCodeset);
+  info.amStr = LangInfoText(AM_STR, timeCodeset);
+  info.pmStr = LangInfoText(PM_STR, timeCodeset);
+  info.radix = LangInfoText(RADIXCHAR, CodesetOf(LC_NUMERIC));
   const char* timeLocale = std::setlocale(LC_TIME, nullptr);
   const std::string_view name = timeLocale != nullptr ? timeLocale : "C";
   // C.UTF-8 and its spellings are the C locale with another character set.
@@ -291,13 +434,20 @@ LocaleValues LocaleFromLangInfo(const LangInfo& info) {
   LocaleValues locale;
   if (info.isCOrPosix) return locale;
 
-  locale.sShortDate = TextOrDefault(StrftimeToLetters(info.dFmt), kShortDateHolder, defaults.sShortDate);
-  if (const char separator = FirstSeparator(info.dFmt); separator != '\0') locale.sDate = separator;
+  const DateFormatShape shape = ShapeOf(info.dFmt);
+  if (shape.readable && StrftimeToLetters(info.dFmt).size() <= kShortDateHolder) {
+    locale.sShortDate = StrftimeToLetters(info.dFmt);
+    locale.sDate = shape.separator;
+  } else if (!shape.parts.empty()) {
+    DeriveShortDate(shape, locale);
+  }
   if (const char separator = FirstSeparator(info.tFmt); separator != '\0') locale.sTime = separator;
   ReadHourStyle(info.tFmt, locale);
-  // Locales with a 24-hour clock often have no AM/PM texts at all.
-  locale.s1159 = TextOrDefault(info.amStr, kAmPmHolder, defaults.s1159);
-  locale.s2359 = TextOrDefault(info.pmStr, kAmPmHolder, defaults.s2359);
+  // Locales with a 24-hour clock often have no AM/PM texts at all. The
+  // locale's texts are shown whole: the seven-character holder is for the
+  // values a win.ini spells out, not a cut through the locale's own words.
+  locale.s1159 = TextOrDefault(info.amStr, defaults.s1159);
+  locale.s2359 = TextOrDefault(info.pmStr, defaults.s2359);
   locale.sDecimal = FirstCharacter(info.radix, defaults.sDecimal);
   return locale;
 }

@@ -34,7 +34,11 @@ std::string ShortTimeFormat(const LocaleValues& locale);
 // long texts are cut to their holders.
 LocaleValues LocaleFromIntl(const IniFile& winIni);
 
-// What nl_langinfo reports for the locale in force.
+// Text in the locale's codeset (nl_langinfo(CODESET)) as UTF-8; empty when
+// it cannot be converted, so the value's default applies.
+std::string LocaleTextToUtf8(std::string_view text, std::string_view codeset);
+
+// What nl_langinfo reports for the locale in force, as UTF-8.
 struct LangInfo {
   std::string dFmt;   // D_FMT
   std::string tFmt;   // T_FMT
@@ -44,6 +48,11 @@ struct LangInfo {
   bool isCOrPosix = false;
 };
 LangInfo ReadLangInfo();
+// D_FMT becomes the short date format when it is a numeric pattern the
+// parser reads back (dd.mm.yyyy, yyyy-mm-dd, d/m/yy, ...); otherwise the
+// format is built numeric, with the locale's first of day, month and year
+// first, so the program's own date text always parses back. The morning and
+// afternoon texts are kept whole.
 LocaleValues LocaleFromLangInfo(const LangInfo& info);
 
 // Rewrites a strftime date format in the format letters: %d -> dd, %m -> mm,

@@ -2,14 +2,21 @@
 
 #include "platform/qt/fonts.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace orvanta {
 namespace {
@@ -19,18 +26,64 @@ QString& TitleHolder() {
   return title;
 }
 
-void CentreOnScreen(QWidget& box) {
-  box.adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    box.move(area.center() - box.rect().center());
+// Lets a word wider than maxWidth break anywhere: a zero-width space after
+// each of its characters. The label wraps at blanks only and would cut such
+// a word at its right edge.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int maxWidth) {
+  static const QRegularExpression kWord(QStringLiteral("\\S+"));
+  QString out;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& word : kWord.globalMatch(text)) {
+    out += text.mid(done, word.capturedStart() - done);
+    done = word.capturedEnd();
+    const QString piece = word.captured();
+    if (metrics.horizontalAdvance(piece) <= maxWidth) {
+      out += piece;
+      continue;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end != -1; end = characters.toNextBoundary()) {
+      out += piece.mid(start, end - start);
+      out += QChar(0x200B);
+      start = end;
+    }
   }
+  out += text.mid(done);
+  return out;
 }
 
-void RunBox(QMessageBox& box) {
-  CentreOnScreen(box);
-  box.exec();
-}
+// A message box that wraps its text at half the screen's width and stands
+// centred on the screen. Both happen at the show event, where the font is
+// final and the box lays itself out: a size taken before it is not the size
+// shown. Left alone, the toolkit wraps at its own 500 px.
+class ScreenMessageBox final : public QMessageBox {
+ public:
+  ScreenMessageBox(Icon icon, const QString& title, const QString& text)
+      : QMessageBox(icon, title, text, QMessageBox::NoButton) {
+    // The text is shown as written: a date of birth with "<b>" in it is no markup.
+    setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (screen != nullptr && label != nullptr) {
+      const int wrapWidth = screen->availableGeometry().width() / 2;
+      const QFontMetrics metrics(label->font());
+      const QString shown = BreakableText(text(), metrics, wrapWidth);
+      if (shown != text()) label->setText(shown);
+      int natural = 0;
+      for (const QString& line : shown.split(QLatin1Char('\n')))
+        natural = std::max(natural, metrics.horizontalAdvance(line));
+      label->setWordWrap(true);
+      label->setMinimumWidth(std::min(natural, wrapWidth));
+    }
+    QMessageBox::showEvent(event);
+    if (screen != nullptr) move(screen->availableGeometry().center() - rect().center());
+  }
+};
 
 }  // namespace
 
@@ -40,33 +93,26 @@ void SetApplicationTitle(const QString& title) { TitleHolder() = title; }
 QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 void ShowPlainMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, ProgramFileName(), text, QMessageBox::NoButton);
+  ScreenMessageBox box(QMessageBox::NoIcon, ProgramFileName(), text);
   box.setObjectName(QStringLiteral("PlainMessageBox"));
   box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
   const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
-  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-    label->setFont(font);
-    // Wrap at half the screen's width, as long messages did on the old desktop.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      label->setMaximumWidth(screen->availableGeometry().width() / 2);
-    label->setWordWrap(true);
-  }
-  RunBox(box);
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setFont(font);
+  box.exec();
 }
 
 void ShowInformation(const QString& text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton);
+  ScreenMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text);
   box.setObjectName(QStringLiteral("InformationBox"));
   box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-  RunBox(box);
+  box.exec();
 }
 
 void ShowApplicationError(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63), message + QLatin1Char('.'),
-                  QMessageBox::NoButton);
+  ScreenMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63), message + QLatin1Char('.'));
   box.setObjectName(QStringLiteral("ApplicationErrorBox"));
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  RunBox(box);
+  box.exec();
 }
 
 }  // namespace orvanta

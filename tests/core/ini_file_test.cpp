@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
+#include "platform/utf8_text.h"
 
 namespace orvanta {
 namespace {
@@ -169,19 +170,21 @@ TEST(IniFileReading, CrLfAndByteOrderMark) {
   EXPECT_EQ(inner.readString("", "\xEF\xBB\xBFk", "-"), "v");
 }
 
-TEST(IniFileReading, LongValuesAreCutAt255WithoutSplittingCharacters) {
+TEST(IniFileReading, LongValuesAreCutAt255CharactersWithoutSplittingOne) {
   struct Case {
     std::string value;
     std::string expected;
   };
   const std::string a254(254, 'a');
+  std::string euros;  // 255 characters in 765 bytes
+  for (int i = 0; i < 255; ++i) euros += "\xE2\x82\xAC";
   const Case cases[] = {
       {std::string(300, 'x'), std::string(255, 'x')},
       {std::string(255, 'x'), std::string(255, 'x')},
-      {a254 + "\xC3\xA9" + "zz", a254},                  // é would straddle the cut
-      {a254 + "\xC3" + "zz", a254 + "\xC3"},             // a lone lead byte is just a byte
-      {std::string(253, 'a') + "\xE2\x82\xAC" + "z", std::string(253, 'a')},  // €
-      {std::string(300, '\x80'), std::string(255, '\x80')},  // no character to keep whole
+      {a254 + "\xC3\xA9" + "zz", a254 + "\xC3\xA9"},  // é is the 255th character
+      {a254 + "\xC3" + "zz", a254 + "\xC3"},            // a lone lead byte is one character
+      {euros + "\xF0\x9F\x98\x80", euros},             // characters, not bytes, are counted
+      {std::string(300, '\x80'), std::string(255, '\x80')},  // each stray byte counts as one
   };
   for (const auto& c : cases) {
     const auto ini = IniFile::FromContent("[]\nv=" + c.value + "\n");
@@ -219,7 +222,8 @@ TEST(IniFileReading, ArbitraryContentAndValuesRoundTrip) {
     const std::string content = randomText(80);
     const auto parsed = IniFile::FromContent(content);
     (void)parsed.hasSection(randomText(3));
-    EXPECT_LE(parsed.readString(randomText(3), randomText(3), "").size(), 255u);
+    const std::string read = parsed.readString(randomText(3), randomText(3), "");
+    EXPECT_EQ(CutToCharacters(read, 255), read);
     (void)parsed.readInteger("", randomText(2), 0);
 
     WriteFile(path, "[other]\nk=keep\n" + content + "\n[other2]\nk=keep\n");

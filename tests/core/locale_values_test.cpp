@@ -2,19 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <clocale>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/date_text.h"
 #include "platform/date_time.h"
+#include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/settings_dir.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
+#include "platform/utf8_text.h"
 
 namespace orvanta {
 
@@ -28,6 +36,7 @@ namespace {
 
 using testing::ScopedCLocale;
 using testing::TempDir;
+
 
 TEST(StrftimeToLetters, MapsDateFormats) {
   struct Case {
@@ -102,7 +111,8 @@ TEST(StrftimeToLetters, KeepsLiteralTextLiteral) {
 // The letters, run through the program's own formatter, must write what
 // strftime writes; the C locale's names are the formatter's English ones.
 TEST(StrftimeToLetters, FormatsAsStrftimeDoes) {
-  const ScopedCLocale cLocale;
+  const ScopedCLocale c("C");
+  ASSERT_TRUE(c.ok());
   std::tm tm{};
   tm.tm_year = 2024 - 1900;
   tm.tm_mon = 11;
@@ -192,25 +202,24 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.sShortDate = "yyyy/mm/dd";
          v.iTime = 1;
        })},
-      {"ja_JP: multi-byte separators keep the defaults, cut on a character boundary",
+      {"ja_JP: unit characters give a numeric form, whole AM/PM texts",
        {"%Y年%m月%d日", "%H時%M分%S秒", "午前", "午後中", "٫", false},
        With([](LocaleValues& v) {
-         v.sShortDate = "yyyy年mm月dd";
+         v.sShortDate = "yyyy/mm/dd";
          v.iTime = 1;
          v.iTLZero = 1;
          v.s1159 = "午前";
-         v.s2359 = "午後";
+         v.s2359 = "午後中";
          // The Arabic decimal separator is two bytes.
        })},
-      {"long texts are cut to their holders",
+      {"names and words give a numeric form; the locale's texts are not cut",
        {"%A, %d de %B de %Y", "%H:%M", "forenoon", "afternoon", ",", false},
        With([](LocaleValues& v) {
-         v.sDate = ',';
-         v.sShortDate = "dddd, dd 'de' m";
+         v.sShortDate = "dd/mm/yyyy";
          v.iTime = 1;
          v.iTLZero = 1;
-         v.s1159 = "forenoo";
-         v.s2359 = "afterno";
+         v.s1159 = "forenoon";
+         v.s2359 = "afternoon";
          v.sDecimal = ',';
        })},
   };
@@ -220,7 +229,8 @@ TEST(LocaleFromLangInfo, MapsLocales) {
 }
 
 TEST(ReadLangInfo, RecognisesTheCLocale) {
-  const ScopedCLocale cLocale;
+  const ScopedCLocale c("C");
+  ASSERT_TRUE(c.ok());
   const LangInfo info = ReadLangInfo();
   EXPECT_TRUE(info.isCOrPosix);
   EXPECT_EQ(info.dFmt, "%m/%d/%y");
@@ -229,6 +239,171 @@ TEST(ReadLangInfo, RecognisesTheCLocale) {
   // Without a win.ini the values come from this same C locale.
   const TempDir dir;
   EXPECT_EQ(LoadLocaleValues(dir.path().string()), LocaleValues{});
+}
+
+// The locale's own first of day, month and year in a strftime format: 'd',
+// 'm' or 'y', or '\0' when it names none.
+char FirstPartOf(std::string_view format) {
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    std::size_t j = i + 1;
+    while (j < format.size() && std::string_view("-_0^#").find(format[j]) != std::string_view::npos) ++j;
+    while (j < format.size() && format[j] >= '0' && format[j] <= '9') ++j;
+    if (j < format.size() && (format[j] == 'E' || format[j] == 'O')) ++j;
+    if (j >= format.size()) return '\0';
+    switch (format[j]) {
+      case 'd': case 'e': return 'd';
+      case 'm': case 'b': case 'B': case 'h': case 'D': return 'm';
+      case 'y': case 'Y': case 'F': return 'y';
+      default: i = j; break;
+    }
+  }
+  return '\0';
+}
+
+// The first of y, m and d in the short date format, as the parser looks.
+char FirstLetterOf(std::string_view shortDate) {
+  for (char c : shortDate) {
+    const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == 'y' || lower == 'm' || lower == 'd') return lower;
+  }
+  return '\0';
+}
+
+// Why the values fail the first-run promise, or empty when they keep it:
+// the full-year text the program writes for a date reads back as that date,
+// the format puts the locale's own first part first, and every text is
+// UTF-8. Years below 100 read back in the 1900s, as the parser adds 1900 to
+// a year of 0..99 whatever its digits.
+std::string ReadBackFailure(const LocaleValues& v, std::string_view dFmt) {
+  std::ostringstream why;
+  std::vector<std::chrono::year_month_day> dates;
+  const std::pair<unsigned, unsigned> monthDays[] = {{1, 1}, {2, 28}, {3, 4}, {5, 12}, {10, 11}, {12, 31}};
+  for (int year : {1, 9, 10, 99, 100, 101, 999, 1000, 1899, 1900, 1999, 2000, 2024, 2100, 5000, 9999}) {
+    for (auto [month, day] : monthDays)
+      dates.emplace_back(std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day});
+  }
+  dates.emplace_back(std::chrono::year{2024}, std::chrono::month{2}, std::chrono::day{29});
+  dates.push_back(CivilFromOrdinal(static_cast<int32_t>(CurrentDate())));
+  for (const auto& ymd : dates) {
+    const TDateTime date = OrdinalFromCivil(ymd);
+    const std::string text = ShortDateTextFullYear(date, v);
+    const int year = static_cast<int>(ymd.year());
+    const TDateTime expected =
+        year < 100 ? EncodeDate(year + 1900, static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()))
+                   : date;
+    try {
+      if (ParseShortDate(text, v, 2024) != expected) why << "'" << text << "' reads back as another day; ";
+    } catch (const EConvertError& error) {
+      why << error.what() << "; ";
+    }
+    if (!IsValidUtf8(text)) why << "text not UTF-8; ";
+    if (!why.str().empty()) break;  // the first date that fails tells enough
+  }
+  const char first = FirstPartOf(dFmt);
+  if (first != '\0' && FirstLetterOf(v.sShortDate) != first) why << "order: '" << first << "' is not first; ";
+  if (CutToCharacters(v.sShortDate, 15) != v.sShortDate) why << "format longer than its holder; ";
+  const std::string afternoon = DateTimeText(EncodeDate(2024, 12, 25) + 0.6, v);
+  for (const std::string* text : {&v.sShortDate, &v.s1159, &v.s2359, &afternoon}) {
+    if (!IsValidUtf8(*text)) why << "'" << *text << "' not UTF-8; ";
+  }
+  return why.str();
+}
+
+// The locales that matter, read as the program reads them: the format in
+// force, the whole afternoon text, and the first-run promise.
+TEST(LoadLocaleValues, ReadsEveryLocaleSoItsOwnDateReadsBack) {
+  struct Case {
+    const char* name;
+    const char* shortDate;
+    char separator;
+    const char* afternoon;
+  };
+  const Case cases[] = {
+      {"ja_JP.utf8", "yyyy/mm/dd", '/', "午後"},
+      {"ja_JP.eucjp", "yyyy/mm/dd", '/', "午後"},
+      {"zh_CN.utf8", "yyyy/mm/dd", '/', "下午"},
+      {"zh_CN", "yyyy/mm/dd", '/', "下午"},  // GB2312
+      {"ko_KR.utf8", "yyyy/mm/dd", '/', "오후"},
+      {"nb_NO.utf8", "dd.mm.yyyy", '.', "pm"},
+      {"lv_LV.utf8", "yyyy.mm.dd", '.', "pm"},
+      {"ce_RU", "yyyy.mm.dd", '.', "pm"},
+      {"ar_EG.utf8", "dd/mm/yyyy", '/', "م"},
+      {"hi_IN", "d/m/yy", '/', "अपराह्न"},
+      {"en_PH.utf8", "dd/mm/yyyy", '/', "PM"},
+      {"el_GR", "dd/mm/yyyy", '/', "μμ"},  // ISO-8859-7
+      {"de_DE.utf8", "dd.mm.yyyy", '.', "pm"},
+      {"de_DE", "dd.mm.yyyy", '.', "pm"},  // ISO-8859-1
+      {"en_US.utf8", "mm/dd/yyyy", '/', "PM"},
+      {"en_GB.utf8", "dd/mm/yy", '/', "pm"},
+      {"fr_FR.utf8", "dd/mm/yyyy", '/', "pm"},
+  };
+  for (const Case& c : cases) {
+    const ScopedCLocale locale(c.name);
+    ASSERT_TRUE(locale.ok()) << c.name << " is missing: the tests need Debian's locales-all";
+    const LocaleValues v = LoadLocaleValues("");
+    EXPECT_EQ(v.sShortDate, c.shortDate) << c.name;
+    EXPECT_EQ(v.sDate, c.separator) << c.name;
+    EXPECT_EQ(v.s2359, c.afternoon) << c.name;
+    EXPECT_EQ(ReadBackFailure(v, ReadLangInfo().dFmt), "") << c.name;
+  }
+}
+
+// The toolkit moves a legacy locale's character type to UTF-8 at start-up
+// and leaves the time texts in their own codeset: the codeset to convert
+// from is the time locale's, not the character type's.
+TEST(LoadLocaleValues, ConvertsFromTheTimeLocalesCodeset) {
+  const ScopedCLocale locale("el_GR");
+  ASSERT_TRUE(locale.ok()) << "the tests need Debian's locales-all";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "el_GR.UTF-8"), nullptr);
+  EXPECT_EQ(LoadLocaleValues("").s2359, "μμ");
+}
+
+TEST(LoadLocaleValues, EveryInstalledLocaleReadsItsOwnDateBack) {
+  std::vector<std::string> names;
+  if (FILE* list = popen("locale -a", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, list) != nullptr) {
+      std::string name(line);
+      while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+      if (!name.empty()) names.push_back(name);
+    }
+    pclose(list);
+  }
+  // Debian's locales-all brings some five hundred.
+  ASSERT_GT(names.size(), 100u) << "the tests need Debian's locales-all";
+  for (const std::string& name : names) {
+    const ScopedCLocale locale(name.c_str());
+    if (!locale.ok()) {
+      ADD_FAILURE() << name << " is listed but cannot be set";
+      continue;
+    }
+    const LocaleValues v = LoadLocaleValues("");
+    EXPECT_EQ(ReadBackFailure(v, ReadLangInfo().dFmt), "") << name << ": " << v.sShortDate;
+  }
+}
+
+TEST(LocaleTextToUtf8, ConvertsLegacyCodesets) {
+  struct Case {
+    std::string text;
+    const char* codeset;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"\xEC\xEC", "ISO-8859-7", "μμ"},
+      {"\xB8\xE1\xB8\xE5", "EUC-JP", "午後"},
+      {"\xCF\xC2\xCE\xE7", "GB2312", "下午"},
+      {"\xF0\xCF", "KOI8-R", "По"},
+      {"PM", "ANSI_X3.4-1968", "PM"},
+      {"μμ", "UTF-8", "μμ"},
+      // What cannot be converted is dropped, so the default applies.
+      {"\xEC\xEC", "UTF-8", ""},
+      {"\xFF\xFF", "EUC-JP", ""},
+      {"PM", "NO-SUCH-CODESET", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LocaleTextToUtf8(c.text, c.codeset), c.expected) << c.codeset;
+  }
 }
 
 TEST(LocaleFromIntl, ReadsTheIntlSection) {

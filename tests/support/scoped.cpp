@@ -28,11 +28,11 @@ void PutEnv(const std::string& name, const std::optional<std::string>& value) {
 ScopedClock::ScopedClock(ClockSource& clock) : previous_(CurrentClock()) { SetClock(clock); }
 ScopedClock::~ScopedClock() { SetClock(previous_); }
 
-ScopedCLocale::ScopedCLocale() : previousThread_(::uselocale(locale_t{})) {
+ScopedCLocale::ScopedCLocale(const char* name) : previousThread_(::uselocale(locale_t{})) {
   // The whole name, composite or not, is what setlocale takes back.
   const char* global = std::setlocale(LC_ALL, nullptr);
   previousGlobal_ = global != nullptr ? global : "C";
-  if (std::setlocale(LC_ALL, "C") == nullptr) ThrowErrno("setlocale");
+  ok_ = std::setlocale(LC_ALL, name) != nullptr;
   // A thread locale would hide the global one from this thread.
   ::uselocale(LC_GLOBAL_LOCALE);
 }

@@ -57,14 +57,18 @@ class ScopedSimulatedClock {
 // The C library's "C" locale, for the process and for this thread.
 class ScopedCLocale {
  public:
-  ScopedCLocale();
+  // The C library's locale switched to name ("C" unless told); ok() says
+  // whether the C library has that locale.
+  explicit ScopedCLocale(const char* name = "C");
   ~ScopedCLocale();
   ScopedCLocale(const ScopedCLocale&) = delete;
   ScopedCLocale& operator=(const ScopedCLocale&) = delete;
+  bool ok() const { return ok_; }
 
  private:
   std::string previousGlobal_;
   locale_t previousThread_;
+  bool ok_ = false;
 };
 
 // The program's own date and time locale values (CurrentLocale()).

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The program's message boxes under a real window manager: each stands
+# centred on the screen, and a long message wraps at half the screen's width
+# (640 px on this 1280 px screen), a long word without blanks too.
+set -euo pipefail
+program=$1 grab=$2 artefacts=$3
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$artefacts"
+
+start_xvfb
+openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+WM_PID=$!
+trap 'kill "$WM_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+screen_width=1280 screen_height=1024
+
+# geometry ID: prints "x y width height" of the window with its frame.
+frame_geometry() {
+  local info x y w h left right top bottom
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/^  Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^  Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^  Width: //p' <<<"$info")
+  h=$(sed -n 's/^  Height: //p' <<<"$info")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# check_box ID NAME MIN_WIDTH MAX_WIDTH: the box's client area is centred on
+# the screen (within 2 px) and its frame is centred across; the frame's
+# title bar stands above the centred area. The client width lies in the
+# given range.
+check_box() {
+  local id=$1 name=$2 min=$3 max=$4 fx fy fw fh info x y w h
+  sleep 0.5  # let the window manager settle the frame
+  read -r fx fy fw fh < <(frame_geometry "$id")
+  info=$(xwininfo -id "$id")
+  x=$(sed -n 's/^  Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^  Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^  Width: //p' <<<"$info")
+  h=$(sed -n 's/^  Height: //p' <<<"$info")
+  echo "$name: client at $x,$y size ${w}x$h, frame at $fx,$fy size ${fw}x$fh"
+  local dx=$((2 * x + w - screen_width)) dy=$((2 * y + h - screen_height)) fdx=$((2 * fx + fw - screen_width))
+  ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4)) || fail "$name: not centred ($x,$y ${w}x$h)"
+  ((fdx >= -4 && fdx <= 4)) || fail "$name: frame not centred across ($fx..$((fx + fw)))"
+  ((w >= min && w <= max)) || fail "$name: width $w outside $min..$max"
+  "$grab" "$id" "$artefacts/$name.png" || fail "screenshot $name"
+}
+
+# start_with_birth TEXT: a first run whose settings hold that date of birth.
+start_with_birth() {
+  mkdir -p "$E2E_TMP/config/orvanta"
+  printf '[]\ndate_of_birth=%s\nlife_expectancy=75\n' "$1" >"$(settings_file)"
+  start_program "$program"
+}
+
+close_box_and_program() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  xdotool key Return
+  sleep 0.3
+  if xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; then fail "Enter left the box open"; fi
+  local main
+  main=$(wait_window "Orvanta v1.5")
+  xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers alt+f
+  sleep 0.3
+  xdotool key x
+  wait_exit || fail "exit code $?"
+}
+
+# A long date of birth with blanks: the invalid-date box wraps it at 640 px,
+# wider than the toolkit's own 500 px.
+words=$(printf 'not a date %.0s' $(seq 1 14))
+start_with_birth "$words"
+box=$(wait_window orvanta)
+check_box "$box" invalid_date_long 600 760
+close_box_and_program "$box" orvanta
+
+# One long word: it wraps inside the same width instead of running off.
+start_with_birth "$(printf '1%.0s' $(seq 1 200))"
+box=$(wait_window orvanta)
+check_box "$box" invalid_date_one_word 300 760
+[ "$(xwininfo -id "$box" | sed -n 's/^  Height: //p')" -gt 60 ] || fail "the long word was not wrapped"
+close_box_and_program "$box" orvanta
+
+# A short message stays a small box, still centred.
+start_with_birth "x"
+box=$(wait_window orvanta)
+check_box "$box" invalid_date_short 60 400
+close_box_and_program "$box" orvanta
+
+# The Information box for a missing catalog: the program run from a directory
+# without catalog.txt.
+mkdir -p "$E2E_TMP/bin"
+cp "$program" "$E2E_TMP/bin/orvanta"
+program="$E2E_TMP/bin/orvanta"
+rm -f "$(settings_file)"
+start_program "$program"
+main=$(wait_window "Orvanta v1.5")
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+f Right
+sleep 0.3
+xdotool key s
+box=$(wait_window Information)
+check_box "$box" information_catalog 600 760
+close_box_and_program "$box" Information
+echo "message box test passed"
