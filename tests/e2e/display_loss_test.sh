@@ -21,10 +21,13 @@ readonly keys="window_top_posn window_left_posn window_ClientWidth window_Client
 readonly old_settings='[]
 window_top_posn=40
 window_left_posn=30
+window_ClientWidth=300
+window_ClientHeight=150
 date_of_birth=7/4/1976
 life_expectancy=60
 Colon_RadioButton=0
 YDHMS_RadioButton=1
+Panel1.Width=180
 '
 
 seed_settings() {
@@ -36,6 +39,7 @@ kill_xvfb() {
   kill "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=""
+  rm -f "$E2E_TMP/display"  # so that the next server can be started
 }
 
 # expect_lost_display_exit LOG: the program ended by itself, non-zero but not
@@ -57,25 +61,51 @@ expect_entries() {
   done
 }
 
-# 1. X11: 99 typed into the life-expectancy box, the dialog still open.
-start_xvfb
-seed_settings
-start_program "$program"
-main=$(wait_window "Orvanta v1.5")
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key s
-wait_window "Orvanta v1.5 Setup ..." >/dev/null
-xdotool key Tab Tab ctrl+a
-xdotool type --delay 20 "99"
-sleep 0.3
-kill_xvfb
-expect_lost_display_exit "$E2E_TMP/program.log"
-grep -q "The settings were saved" "$E2E_TMP/program.log" || fail "stderr: $(cat "$E2E_TMP/program.log")"
-expect_entries "$(settings_file)" "life_expectancy=99" "date_of_birth=7/4/1976" "window_top_posn=40" \
-  "window_left_posn=30" "YDHMS_RadioButton=1"
-cp "$E2E_TMP/program.log" "$artefacts/display_loss_x11.log"
+# 1. X11: 99 typed into the life-expectancy box, the dialog still open; bare,
+# and under a window manager, where the corner written is the frame's.
+typed_value_survives() {
+  local wm=$1 wm_pid="" frame
+  start_xvfb
+  if [ "$wm" = openbox ]; then
+    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+  fi
+  seed_settings
+  start_program "$program"
+  main=$(wait_window "Orvanta v1.5")
+  sleep 1.2 # a tick or two, which sizes the window
+  xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers alt+f
+  sleep 0.3
+  xdotool key s
+  wait_window "Orvanta v1.5 Setup ..." >/dev/null
+  xdotool key Tab Tab ctrl+a
+  xdotool type --delay 20 "99"
+  sleep 0.3
+  # The outer corner: the client's, less the frame's left and top.
+  frame=$(
+    xwininfo -id "$main" | sed -n 's/^  Absolute upper-left [XY]: *//p'
+    xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), [0-9]*, \([0-9]*\), .*/\1\n\2/p'
+  )
+  kill_xvfb
+  [ -n "$wm_pid" ] && { wait "$wm_pid" 2>/dev/null || true; }
+  expect_lost_display_exit "$E2E_TMP/program.log"
+  grep -q "The settings were saved" "$E2E_TMP/program.log" || fail "$wm: stderr: $(cat "$E2E_TMP/program.log")"
+  set -- $frame
+  if [ "$wm" = openbox ]; then
+    [ $# -eq 4 ] && [ "$4" -gt 0 ] || fail "no frame under openbox: $frame"
+  else
+    [ $# -eq 2 ] || fail "bare window geometry: $frame"
+    set -- "$1" "$2" 0 0
+  fi
+  set -- $(($1 - $3)) $(($2 - $4))
+  expect_entries "$(settings_file)" "life_expectancy=99" "date_of_birth=7/4/1976" "YDHMS_RadioButton=1" \
+    "window_left_posn=$1" "window_top_posn=$2"
+  cp "$E2E_TMP/program.log" "$artefacts/display_loss_x11_$wm.log"
+}
+typed_value_survives bare
+typed_value_survives openbox
 
 # 2. X11 with a settings directory the program may not write: it runs as an
 # ordinary user, since root writes anywhere. The failure is told on standard
