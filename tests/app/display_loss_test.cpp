@@ -33,7 +33,7 @@ void LoseDisplayOnAnotherThread() {
 int RunChild(int argc, char** argv, const QByteArray& mode) {
   QGuiApplication app(argc, argv);
   const orvanta::DisplayLossGuard guard([mode] {
-    std::printf("saved on the %s thread\n", QThread::currentThread() == qApp->thread() ? "main" : "wrong");
+    std::printf("saved on the %s thread\n", QThread::currentThread() == QCoreApplication::instance()->thread() ? "main" : "wrong");
     return mode == "failing" ? std::string("Unable to write to orvanta.ini") : std::string();
   });
   QTimer::singleShot(0, [mode] {
