@@ -328,6 +328,9 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
 std::string TMainForm1::saveForShutdown() {
   if (shuttingDown_) return shutdownError_;
   shuttingDown_ = true;
+  // Until the window is first shown the controls hold their design values,
+  // not the file's; writing them would wipe out what the user had.
+  if (!formShown_) return shutdownError_;
   try {
     SaveSettings();
   } catch (const std::exception& error) {

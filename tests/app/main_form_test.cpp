@@ -50,6 +50,8 @@ class MainFormTest : public QObject {
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
+  void shutdownSaveTakesTheControlsAndTellsAFailure();
+  void shutdownBeforeTheFileIsLoadedWritesNothing();
   void valueLabelsAreNamedAndQuietForAssistiveTechnology();
   void anUnchangedTickTouchesNothing();
 };
@@ -345,6 +347,40 @@ void MainFormTest::terminationSignalSavesTheSettings() {
   const QByteArray content = file.readAll();
   QVERIFY(content.startsWith("[]\nwindow_top_posn="));
   QCOMPARE(content.count('\n'), 10);
+}
+
+void MainFormTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
+  {
+    Program program;
+    program.start();
+    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(99);
+    MainForm1->move(30, 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(MainForm1->saveForShutdown(), std::string());
+    const QByteArray content = program.readSettings();
+    for (const char* line : {"\nlife_expectancy=99\n", "\nwindow_left_posn=30\n", "\nwindow_top_posn=40\n"})
+      QVERIFY2(content.contains(line), content.constData());
+    // Once only: a second request writes nothing more.
+    QFile::remove(program.settingsPath());
+    QCOMPARE(MainForm1->saveForShutdown(), std::string());
+    QVERIFY(!QFile::exists(program.settingsPath()));
+  }
+  Program program;
+  program.start();
+  QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  MainForm1->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+  QCOMPARE(MainForm1->saveForShutdown(), std::string("Unable to write to orvanta.ini"));
+}
+
+void MainFormTest::shutdownBeforeTheFileIsLoadedWritesNothing() {
+  // The controls hold only their design values until the window is first
+  // shown; writing those would wipe out what the user had.
+  Program program;
+  program.writeSettings("[]\nlife_expectancy=60\n");
+  QCOMPARE(MainForm1->saveForShutdown(), std::string());
+  QCOMPARE(program.readSettings(), QByteArray("[]\nlife_expectancy=60\n"));
 }
 
 void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
