@@ -50,6 +50,7 @@ class MainFormTest : public QObject {
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
+  void terminationSignalTellsAFailedSave();
   void shutdownSaveTakesTheControlsAndTellsAFailure();
   void shutdownBeforeTheFileIsLoadedWritesNothing();
   void valueLabelsAreNamedAndQuietForAssistiveTechnology();
@@ -347,6 +348,33 @@ void MainFormTest::terminationSignalSavesTheSettings() {
   const QByteArray content = file.readAll();
   QVERIFY(content.startsWith("[]\nwindow_top_posn="));
   QCOMPARE(content.count('\n'), 10);
+}
+
+void MainFormTest::terminationSignalTellsAFailedSave() {
+  // A plain file where the settings directory belongs: nothing can be
+  // written, whoever runs the test.
+  QTemporaryDir home;
+  QFile blocker(home.filePath(QStringLiteral("orvanta")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QTemporaryDir runtime;
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
+  QVERIFY(program.waitForStarted());
+  QTest::qWait(1500);
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  QVERIFY(program.waitForFinished(10000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  // The offscreen platform has its say too; the program's line is the last.
+  const QByteArray err = program.readAllStandardError();
+  QVERIFY2(err.endsWith("\norvanta: The settings were not saved: Unable to write to orvanta.ini.\n") ||
+               err == "orvanta: The settings were not saved: Unable to write to orvanta.ini.\n",
+           err.constData());
 }
 
 void MainFormTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
