@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cstdio>
+#include <string>
 
 #include "app/forms.h"
 #include "app/main_form.h"
@@ -12,6 +14,17 @@
 #include "platform/locale_values.h"
 #include "platform/settings_dir.h"
 #include "settings/stored_settings.h"
+
+namespace {
+
+// The settings are written from the controls when the display goes away;
+// only the main form knows them, and it is gone once the loop has ended.
+orvanta::DisplayLossGuard WatchForDisplayLoss() {
+  return orvanta::DisplayLossGuard(
+      [] { return orvanta::MainForm1 ? orvanta::MainForm1->saveForShutdown() : std::string(); });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,9 +35,11 @@ int main(int argc, char** argv) {
   orvanta::MainForm1->setSettingsPath(QString::fromStdString(orvanta::DefaultSettingsPath()));
 
   orvanta::ShutdownWatcher watcher([] {
-    orvanta::MainForm1->saveForShutdown();
+    if (const std::string error = orvanta::MainForm1->saveForShutdown(); !error.empty())
+      std::fprintf(stderr, "orvanta: The settings were not saved: %s.\n", error.c_str());
     QCoreApplication::quit();
   });
+  const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss();
 
   orvanta::MainForm1->show();
   // The icon is drawn once the window is up; the window manager takes it

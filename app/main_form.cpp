@@ -7,7 +7,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include "app/forms.h"
@@ -112,6 +114,7 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
 
   move(220, 274);
   resize(266, 135);
+  lastCorner_ = pos();
 
   createTimer();
 }
@@ -236,8 +239,9 @@ void TMainForm1::LoadSettings() {
 
 void TMainForm1::SaveSettings() {
   StoredSettings stored;
-  stored.windowTop = y();
-  stored.windowLeft = x();
+  const QPoint corner = windowCorner();
+  stored.windowTop = corner.y();
+  stored.windowLeft = corner.x();
   stored.clientWidth = clientWidth();
   stored.clientHeight = clientHeight();
   Options_Setup->collectSettings(stored);
@@ -321,15 +325,38 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TMainForm1::saveForShutdown() {
-  if (shuttingDown_) return;
+std::string TMainForm1::saveForShutdown() {
+  if (shuttingDown_) return shutdownError_;
   shuttingDown_ = true;
+  // Until the window is first shown the controls hold their design values,
+  // not the file's; writing them would wipe out what the user had.
+  if (!formShown_) return shutdownError_;
   try {
     SaveSettings();
-  } catch (const std::exception&) {
-    // Nobody is left to read a box; the old file stays whole.
+  } catch (const std::exception& error) {
+    // Nobody is left to read a box: the caller tells it on standard error.
+    // The old file stays whole.
+    shutdownError_ = error.what();
   }
+  return shutdownError_;
 }
+
+// Qt works the frame out afresh before it hands on a move or a resize, so
+// the corner is taken then.
+void TMainForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  lastCorner_ = pos();
+}
+
+void TMainForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  lastCorner_ = pos();
+}
+
+// A top-level window's x() and y() include the frame, and working the frame
+// out may ask the X server; a shutdown save takes the corner last seen
+// instead, since the server may be gone.
+QPoint TMainForm1::windowCorner() const { return shuttingDown_ ? lastCorner_ : pos(); }
 
 std::optional<OutputFormat> TMainForm1::outputFormat() { return Options_Setup->outputFormat(); }
 

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
+
+#include <string>
 
 #include "clock/clock_tick.h"
 
@@ -47,9 +50,11 @@ class TMainForm1 : public QMainWindow, public TickView {
   bool FormCloseQuery();
   void FormClose();
 
-  // The desktop session is ending or a termination signal came: save once and
-  // quit without the window's own close sequence.
-  void saveForShutdown();
+  // The desktop session is ending, a termination signal came or the display
+  // went away: save once, without the window's own close sequence and without
+  // asking the window system anything. Gives the failure's message, or the
+  // empty text when the file was written.
+  std::string saveForShutdown();
 
   // TickView
   std::optional<OutputFormat> outputFormat() override;
@@ -64,6 +69,8 @@ class TMainForm1 : public QMainWindow, public TickView {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void createCaptions();
@@ -71,6 +78,7 @@ class TMainForm1 : public QMainWindow, public TickView {
   void createMenu();
   void createTimer();
   void copySettingsToClock();
+  QPoint windowCorner() const;
 
   QLabel* Label1;              // caption "Date / Time :"
   QLabel* Time_Left_Label;     // caption "Time Left :"; its left starts the window's width rule
@@ -92,6 +100,10 @@ class TMainForm1 : public QMainWindow, public TickView {
   QString settingsPath_;
   bool formShown_ = false;
   bool shuttingDown_ = false;
+  std::string shutdownError_;
+  // The outer corner as it was after the last move or resize, for a save
+  // that may not ask the window system.
+  QPoint lastCorner_;
 };
 
 }  // namespace orvanta

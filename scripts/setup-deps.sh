@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xdotool x11-utils xauth libxcb1-dev
+  xvfb xdotool x11-utils xauth libxcb1-dev openbox
+  weston qt6-wayland
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
   locales-all openbox

@@ -50,6 +50,9 @@ class MainFormTest : public QObject {
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
+  void terminationSignalTellsAFailedSave();
+  void shutdownSaveTakesTheControlsAndTellsAFailure();
+  void shutdownBeforeTheFileIsLoadedWritesNothing();
   void valueLabelsAreNamedAndQuietForAssistiveTechnology();
   void anUnchangedTickTouchesNothing();
 };
@@ -342,6 +345,67 @@ void MainFormTest::terminationSignalSavesTheSettings() {
   const QByteArray content = file.readAll();
   QVERIFY(content.startsWith("[]\nwindow_top_posn="));
   QCOMPARE(content.count('\n'), 10);
+}
+
+void MainFormTest::terminationSignalTellsAFailedSave() {
+  // A plain file where the settings directory belongs: nothing can be
+  // written, whoever runs the test.
+  QTemporaryDir home;
+  QFile blocker(home.filePath(QStringLiteral("orvanta")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QTemporaryDir runtime;
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
+  QVERIFY(program.waitForStarted());
+  QTest::qWait(1500);
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  QVERIFY(program.waitForFinished(10000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  // The offscreen platform has its say too; the program's line is the last.
+  const QByteArray err = program.readAllStandardError();
+  QVERIFY2(err.endsWith("\norvanta: The settings were not saved: Unable to write to orvanta.ini.\n") ||
+               err == "orvanta: The settings were not saved: Unable to write to orvanta.ini.\n",
+           err.constData());
+}
+
+void MainFormTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
+  {
+    Program program;
+    program.start();
+    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(99);
+    MainForm1->move(30, 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(MainForm1->saveForShutdown(), std::string());
+    const QByteArray content = program.readSettings();
+    for (const char* line : {"\nlife_expectancy=99\n", "\nwindow_left_posn=30\n", "\nwindow_top_posn=40\n"})
+      QVERIFY2(content.contains(line), content.constData());
+    // Once only: a second request writes nothing more.
+    QFile::remove(program.settingsPath());
+    QCOMPARE(MainForm1->saveForShutdown(), std::string());
+    QVERIFY(!QFile::exists(program.settingsPath()));
+  }
+  Program program;
+  program.start();
+  QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  MainForm1->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+  QCOMPARE(MainForm1->saveForShutdown(), std::string("Unable to write to orvanta.ini"));
+}
+
+void MainFormTest::shutdownBeforeTheFileIsLoadedWritesNothing() {
+  // The controls hold only their design values until the window is first
+  // shown; writing those would wipe out what the user had.
+  Program program;
+  program.writeSettings("[]\nlife_expectancy=60\n");
+  QCOMPARE(MainForm1->saveForShutdown(), std::string());
+  QCOMPARE(program.readSettings(), QByteArray("[]\nlife_expectancy=60\n"));
 }
 
 void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
