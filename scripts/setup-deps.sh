@@ -10,6 +10,8 @@ packages=(
   xvfb xdotool x11-utils xauth libxcb1-dev
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
+  lintian appstream desktop-file-utils groff man-db xdg-utils
+  weston qt6-wayland
 )
 
 missing=()
