@@ -46,7 +46,7 @@ echo "built $(basename "$deb")"
 
 # lintian: errors and warnings fail; the rest is shown for the record.
 lintian_status=0
-lintian --info --display-info --pedantic --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
+lintian --info --display-info --pedantic --display-experimental --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
   lintian_status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian rejects the package"
