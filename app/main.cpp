@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <optional>
 
 #include "app/forms.h"
 #include "app/main_form.h"
@@ -24,10 +29,60 @@ orvanta::DisplayLossGuard WatchForDisplayLoss() {
       [] { return orvanta::MainForm1 ? orvanta::MainForm1->saveForShutdown() : std::string(); });
 }
 
+// Qt's own options, which QApplication takes out of the command line when
+// it starts. The command line is read before that, so that --help and
+// --version need no display; these are let through for Qt to act on.
+constexpr const char* kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowicon",
+    "icon",     "qwindowtitle",       "title",         "session", "display",         "name",     "visual",
+    "style",    "stylesheet",         "qmljsdebugger"};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
+
+// The exit status when the command line says the program is done before it
+// starts: 0 after --help or --version, 2 after an option it does not know.
+std::optional<int> ReadCommandLine(int argc, char** argv) {
+  QCoreApplication core(argc, argv);
+  QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("A desktop clock showing the date and time, the time you have left and your age."));
+  // Qt spells its options with one dash (-platform xcb).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  for (const char* name : kQtOptionsWithValue) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : kQtFlags) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  if (!parser.parse(QCoreApplication::arguments())) {
+    const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.constData(),
+                 parser.errorText().toLocal8Bit().constData(), program.constData());
+    return 2;
+  }
+  // Each prints and exits with status 0; process() is what lists Qt's own
+  // options for --help-all.
+  if (parser.isSet(QStringLiteral("help-all"))) parser.process(QCoreApplication::arguments());
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
+
   QApplication app(argc, argv);
+  // The launcher's name without ".desktop": the Wayland app id, so the
+  // window finds its launcher's name and icon (on X11 the window class does).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvanta"));
   std::setlocale(LC_ALL, "");
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 

@@ -11,7 +11,8 @@ packages=(
   weston qt6-wayland
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
-  locales-all openbox
+  locales-all
+  lintian appstream desktop-file-utils groff man-db xdg-utils
 )
 
 missing=()

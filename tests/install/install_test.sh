@@ -21,7 +21,8 @@ fail() {
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for file in lib/orvanta/orvanta lib/orvanta/orvanta.txt lib/orvanta/catalog.txt \
-            share/applications/orvanta.desktop; do
+            share/applications/org.example.orvanta.desktop share/metainfo/org.example.orvanta.metainfo.xml \
+            share/man/man1/orvanta.1.gz share/doc/orvanta/copyright share/doc/orvanta/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/lib/orvanta/orvanta" ] || fail "the program is not executable"
@@ -29,9 +30,11 @@ done
 [ "$(readlink "$prefix/bin/orvanta")" = ../lib/orvanta/orvanta ] || fail "bin/orvanta points elsewhere"
 [ "$(realpath "$prefix/bin/orvanta")" = "$(realpath "$prefix/lib/orvanta/orvanta")" ] || fail "bin/orvanta is dangling"
 
-desktop="$prefix/share/applications/orvanta.desktop"
+desktop="$prefix/share/applications/org.example.orvanta.desktop"
 grep -qx 'Exec=orvanta' "$desktop" || fail "the launcher does not run orvanta"
 grep -qx 'Icon=orvanta' "$desktop" || fail "the launcher names no icon"
+# X11 docks match the window's class to the launcher by this key.
+grep -qx 'StartupWMClass=orvanta' "$desktop" || fail "the launcher names no window class"
 
 icons=0
 for icon in "$prefix"/share/icons/hicolor/*/apps/orvanta.png; do

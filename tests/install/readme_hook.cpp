@@ -10,9 +10,12 @@
 namespace {
 
 void ChooseReadmeThenClose() {
+  // The program reads its command line with a QCoreApplication of its own
+  // before the real one; only the one with windows is driven.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   // The viewer the program starts should not load this library too.
   qunsetenv("LD_PRELOAD");
-  auto* poll = new QTimer;
+  auto* poll = new QTimer(QCoreApplication::instance());
   QObject::connect(poll, &QTimer::timeout, [poll] {
     for (QWidget* window : QApplication::topLevelWidgets()) {
       auto* main = qobject_cast<QMainWindow*>(window);
