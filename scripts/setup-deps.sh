@@ -9,8 +9,12 @@ packages=(
   clang libclang-rt-dev
   xvfb xdotool x11-utils xauth libxcb1-dev
   fonts-dejavu-core fonts-liberation
+  openbox xfwm4 wmctrl qt6-gtk-platformtheme tesseract-ocr tesseract-ocr-eng
   dpkg-dev file
 )
+
+# The window manager tests also run under KWin where kwin-x11 is installed;
+# it pulls in much of KDE, so it is not installed here.
 
 missing=()
 for p in "${packages[@]}"; do
