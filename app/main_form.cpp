@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/forms.h"
 #include "dialogs/about_box.h"
 #include "dialogs/help_box.h"
@@ -31,17 +33,25 @@ const QString kProductName = QStringLiteral("Orvanta v1.5");
 
 QFont ArialFont(int pixels, bool bold) { return DesignFont(QStringLiteral("Arial"), pixels, bold); }
 
+// The captions take the desktop's window text colour, like every other text
+// on the window's own background. Each is at least as wide as its text
+// measures in the font in use, so nothing of it is cut.
 QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top, const QString& hint) {
   auto* label = new QLabel(text, parent);
   label->setFont(ArialFont(11, false));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
   label->move(8, top);
   label->adjustSize();
+  const int textWidth = label->fontMetrics().horizontalAdvance(text);
+  if (label->width() < textWidth) label->resize(textWidth, label->height());
   label->setToolTip(hint);
   return label;
 }
+
+// The design's panel stands 60 pixels right of the captions' left. A font
+// that makes a caption wider moves the panel over by as much, and the
+// caption keeps a few pixels clear of the panel's border.
+constexpr int kDesignPanelLeft = 68;
+constexpr int kCaptionGap = 4;
 
 // A value label tells assistive technology what it is by a fixed name and
 // gives its current text as its value when asked. A label without a fixed
@@ -100,8 +110,11 @@ void SetLabelText(QLabel* label, const std::string& text) {
 
 TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm1"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  // System menu, minimise and close; no maximise. Some window managers offer
+  // maximise whatever the hints say; the fixed size (see setClientSize)
+  // takes it away in all of them.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DesignFont(QStringLiteral("System"), 13));
   setAttribute(Qt::WA_AlwaysShowToolTips);
   static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
@@ -113,7 +126,7 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   createMenu();
 
   move(220, 274);
-  resize(266, 135);
+  setFixedSize(266, 135);
   lastCorner_ = pos();
 
   createTimer();
@@ -148,7 +161,10 @@ void TMainForm1::createValuePanel() {
   QPalette black = Panel1->palette();
   black.setColor(QPalette::Window, Qt::black);
   Panel1->setPalette(black);
-  Panel1->setGeometry(68, 4, 180, 77);
+  int widestCaption = 0;
+  for (const QLabel* caption : {Label1, Time_Left_Label, Label3})
+    widestCaption = std::max(widestCaption, caption->x() + caption->width());
+  Panel1->setGeometry(std::max(kDesignPanelLeft, widestCaption + kCaptionGap), 4, 180, 77);
 
   Current_Date_Label = MakeValueLabel(Panel1, 4, kDateHint, QStringLiteral("Date and time"));
   Time_Lable = MakeValueLabel(Panel1, 28, kTimeHint, QStringLiteral("Time left"));
@@ -214,7 +230,10 @@ void TMainForm1::setClientSize(int width, int height) {
   int menuHeight = menuBar()->heightForWidth(width);
   if (menuHeight < 0) menuHeight = menuBar()->sizeHint().height();
   const QSize wanted(width, height + menuHeight);
-  if (size() != wanted) resize(wanted);
+  // The size is the program's, set again at every tick: fixed, so that no
+  // window manager offers a border to drag or a maximise that the next tick
+  // would undo. Set only when it changes.
+  if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
 void TMainForm1::copySettingsToClock() {

@@ -1,7 +1,6 @@
 #include "dialogs/about_box.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -38,9 +37,6 @@ TAboutBox::TAboutBox(QWidget* parent) : ModalBox(parent, Qt::Dialog | Qt::Custom
   Panel1 = new BevelPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(8, 8, 321, 233);
-  QPalette black = Panel1->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  Panel1->setPalette(black);
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));

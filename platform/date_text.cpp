@@ -352,8 +352,11 @@ class Formatter {
   unsigned active_ = 0;
 };
 
-// Widens y-runs of one or two letters outside quotes to "yyyy".
-std::string WithFullYear(string_view format) {
+}  // namespace
+
+// A widened run keeps its letter's case, so a label showing the format keeps
+// the locale's spelling.
+std::string FullYearDateFormat(string_view format) {
   std::string widened;
   size_t i = 0;
   while (i < format.size()) {
@@ -366,7 +369,7 @@ std::string WithFullYear(string_view format) {
     }
     const size_t run = RunLength(format, i);
     if (AsciiToUpper(c) == 'Y' && run <= 2) {
-      widened += "yyyy";
+      widened.append(4, c);
     } else {
       widened.append(format.substr(i, run));
     }
@@ -374,8 +377,6 @@ std::string WithFullYear(string_view format) {
   }
   return widened;
 }
-
-}  // namespace
 
 TDateTime ParseShortDate(string_view text) {
   return Parse(text, CurrentLocale(), [] { return static_cast<int>(CurrentClock().today().year()); });
@@ -399,7 +400,7 @@ std::string ShortDateText(TDateTime date, const LocaleValues& locale) { return F
 
 std::string ShortDateTextFullYear(TDateTime date) { return ShortDateTextFullYear(date, CurrentLocale()); }
 std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale) {
-  return FormatDateTime(WithFullYear(locale.sShortDate), date, locale);
+  return FormatDateTime(FullYearDateFormat(locale.sShortDate), date, locale);
 }
 
 std::string DateTimeText(TDateTime value) { return DateTimeText(value, CurrentLocale()); }

@@ -23,8 +23,12 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const Local
 std::string ShortDateText(TDateTime date);
 std::string ShortDateText(TDateTime date, const LocaleValues& locale);
 
-// The short date format with every y-run of one or two letters widened to
-// four, so the text parses back to the same day whatever the century.
+// A date format with every y-run of one or two letters (outside quotes)
+// widened to four: the form in which the program writes a date that must
+// read back as the same day whatever the century.
+std::string FullYearDateFormat(std::string_view format);
+
+// The date in the short date format widened by FullYearDateFormat.
 std::string ShortDateTextFullYear(TDateTime date);
 std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale);
 

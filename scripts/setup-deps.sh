@@ -10,10 +10,14 @@ packages=(
   xvfb xdotool x11-utils xauth libxcb1-dev openbox
   weston qt6-wayland
   fonts-dejavu-core fonts-liberation
+  openbox xfwm4 wmctrl qt6-gtk-platformtheme tesseract-ocr tesseract-ocr-eng
   dpkg-dev file
   locales-all
   lintian appstream desktop-file-utils groff man-db xdg-utils
 )
+
+# The window manager tests also run under KWin where kwin-x11 is installed;
+# it pulls in much of KDE, so it is not installed here.
 
 missing=()
 for p in "${packages[@]}"; do

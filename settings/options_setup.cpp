@@ -1,9 +1,14 @@
 #include "settings/options_setup.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "platform/date_text.h"
 #include "platform/errors.h"
@@ -20,8 +25,36 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->move(left, top);
   label->adjustSize();
+  const int textWidth = label->fontMetrics().horizontalAdvance(text);
+  if (label->width() < textWidth) label->resize(textWidth, label->height());
   return label;
 }
+
+// Fusion outlines a radio circle in a darker shade of the window colour and
+// fills it with the base colour: on a dark desktop both are dark, and an
+// unchecked circle all but vanishes. A ring half way between the window's
+// text and its background keeps it visible on a light and a dark desktop.
+class VisibleRadioStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_IndicatorRadioButton) return;
+    const QColor text = option->palette.color(QPalette::WindowText);
+    const QColor window = option->palette.color(QPalette::Window);
+    const QColor ring((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                      (text.blue() + window.blue()) / 2);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(ring, 1));
+    painter->setBrush(Qt::NoBrush);
+    // Fusion's own circle: centred one pixel right of and below the
+    // indicator's middle, one pixel inside it.
+    painter->drawEllipse(QRectF(option->rect).adjusted(1.5, 1.5, -0.5, -0.5));
+    painter->restore();
+  }
+};
 
 }  // namespace
 
@@ -29,13 +62,11 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Options_Setup"));
   setWindowTitle(QStringLiteral("Setup :"));
-  setFixedSize(324, 235);
+  // The texts keep the desktop's window text colour on its window colour.
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
 
   Bevel2 = new QFrame(this);
+  Bevel2->setObjectName(QStringLiteral("Bevel2"));
   Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel2->setGeometry(8, 24, 305, 165);
 
@@ -48,6 +79,36 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
   setTabOrder(Life_Expectancy_SpinEdit, Colon_RadioButton);
   setTabOrder(Colon_RadioButton, YDHMS_RadioButton);
   setTabOrder(YDHMS_RadioButton, OKBtn);
+  layOut();
+}
+
+void TOptions_Setup::layOut() {
+  // The design's places hold where the texts fit. A wider caption moves its
+  // box over, and what stands right of the box moves by as much; a radio
+  // button is as wide as its text; the frames and the dialog grow to hold
+  // whatever got wider, and the OK button stays under the middle.
+  const auto right = [](const QWidget* widget) { return widget->x() + widget->width(); };
+  constexpr int kGap = 4;
+  constexpr int kDesignWidth = 324;
+
+  const int dateShift = std::max(0, right(Label2) + kGap - 120);
+  Date_of_Birth_EditBox->move(120 + dateShift, 36);
+  date_format_Label->move(213 + dateShift, 40);
+  const int numberShift = std::max(0, right(Label3) + kGap - 121);
+  Life_Expectancy_SpinEdit->move(121 + numberShift, 75);
+  Label4->move(213 + numberShift, 80);
+
+  Colon_RadioButton->resize(std::max(201, Colon_RadioButton->sizeHint().width()), 17);
+  YDHMS_RadioButton->resize(std::max(273, YDHMS_RadioButton->sizeHint().width()), 17);
+
+  const int groupRight = std::max({16 + 289, right(Colon_RadioButton) + 8, right(YDHMS_RadioButton) + 8,
+                                   16 + RadioGroup1->minimumSizeHint().width()});
+  RadioGroup1->resize(groupRight - 16, 65);
+  const int bevelRight = std::max({8 + 305, groupRight + 8, right(date_format_Label) + 8, right(Label4) + 8});
+  Bevel2->resize(bevelRight - 8, 165);
+  const int width = std::max(kDesignWidth, bevelRight + 11);
+  OKBtn->move(128 + (width - kDesignWidth) / 2, 200);
+  setFixedSize(width, 235);
 }
 
 void TOptions_Setup::createDateOfBirthRow() {
@@ -75,6 +136,7 @@ void TOptions_Setup::createLifeExpectancyRow() {
 
 void TOptions_Setup::createFormatButtons() {
   RadioGroup1 = new QGroupBox(QStringLiteral("Date Output Formats :"), this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(16, 112, 289, 65);
 
   // The buttons belong to the dialog, drawn over the frame, so that the frame
@@ -87,6 +149,13 @@ void TOptions_Setup::createFormatButtons() {
   YDHMS_RadioButton->setGeometry(24, 152, 273, 17);
   Colon_RadioButton->setPartner(YDHMS_RadioButton);
   YDHMS_RadioButton->setPartner(Colon_RadioButton);
+  if (QApplication::style()->name() == QLatin1String("fusion")) {
+    // Made after the buttons, so that it is released after them.
+    auto* style = new VisibleRadioStyle;
+    style->setParent(this);
+    Colon_RadioButton->setStyle(style);
+    YDHMS_RadioButton->setStyle(style);
+  }
 }
 
 void TOptions_Setup::createOKButton() {
@@ -112,8 +181,11 @@ std::optional<OutputFormat> TOptions_Setup::outputFormat() const {
 }
 
 void TOptions_Setup::showDateFormat(const QString& format) {
-  date_format_Label->setText(format);
+  // The program writes dates of birth with the year in full; the label shows
+  // the form the box holds.
+  date_format_Label->setText(QString::fromStdString(FullYearDateFormat(format.toStdString())));
   date_format_Label->adjustSize();
+  layOut();
 }
 
 void TOptions_Setup::applySettings(const StoredSettings& settings) {

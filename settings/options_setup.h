@@ -56,6 +56,7 @@ class TOptions_Setup : public ModalBox {
   void createLifeExpectancyRow();
   void createFormatButtons();
   void createOKButton();
+  void layOut();
 
   QFrame* Bevel2;                          // the sunken frame round the controls
   QLabel* Label2;                          // caption "Date of Birth :"

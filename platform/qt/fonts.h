@@ -1,13 +1,19 @@
-// The windows' fonts by name and pixel size. The old desktop's faces are not
-// on a Linux machine, so each name is followed by faces of the same width
-// (Liberation Sans is metric-compatible with Arial), keeping texts inside
-// the windows' fixed control sizes; fontconfig picks the first one present.
+// The windows' fonts by the design's face name and pixel size. The old
+// desktop's faces are not on a Linux machine: Arial, "MS Sans Serif" and
+// "System" all become one sans-serif face, chosen once at start-up.
+// Liberation Sans comes first (the package depends on fonts-liberation; it is
+// metric-compatible with Arial, so texts have the widths the layout was made
+// for); without it, the face fontconfig itself gives for Arial, which is a
+// metric alias when one is installed and the desktop's sans-serif otherwise.
 #pragma once
 
 #include <QFont>
 #include <QString>
 
 namespace orvanta {
+
+// The face that stands in for a design face name.
+QString DesignFamily(const QString& designName);
 
 QFont DesignFont(const QString& family, int pixelSize, bool bold = false);
 

@@ -70,7 +70,7 @@ void MainFormTest::firstRunUsesTheDefaults() {
   QVERIFY(!Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked());
   QCOMPARE(MainForm1->windowTitle(), QStringLiteral("Orvanta v1.5"));
   QCOMPARE(Options_Setup->windowTitle(), QStringLiteral("Orvanta v1.5 Setup ..."));
-  QCOMPARE(Child<QLabel>(Options_Setup, "date_format_Label")->text(), QStringLiteral("m/d/yy"));
+  QCOMPARE(Child<QLabel>(Options_Setup, "date_format_Label")->text(), QStringLiteral("m/d/yyyy"));
 
   MainForm1->Timer1Timer();
   QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("74:364:04:14:30"));
@@ -116,7 +116,8 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
     widest = std::max(widest, label->width());
   }
   QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->width(), widest + 24);
-  QCOMPARE(MainForm1->clientWidth(), 8 + 68 + Child<QFrame>(MainForm1, "Panel1")->width());
+  const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
+  QCOMPARE(MainForm1->clientWidth(), 8 + panel->x() + panel->width());
   QCOMPARE(MainForm1->clientHeight(), 85);
 }
 
@@ -321,8 +322,13 @@ void MainFormTest::windowAndMenuAreAsDesigned() {
   QCOMPARE(Child<QLabel>(MainForm1, "Label1")->toolTip(),
            QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
   QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->toolTip(), Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
-  QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->geometry(),
-           QRect(68, 4, Child<QFrame>(MainForm1, "Panel1")->width(), 77));
+  // The panel's left is the design's 68 or, where a caption is wider than
+  // the design leaves it, just right of the widest caption.
+  const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
+  int widestCaption = 0;
+  for (const char* name : {"Label1", "Time_Left_Label", "Label3"})
+    widestCaption = std::max(widestCaption, Child<QLabel>(MainForm1, name)->geometry().right() + 1);
+  QCOMPARE(panel->geometry(), QRect(std::max(68, widestCaption + 4), 4, panel->width(), 77));
 }
 
 void MainFormTest::terminationSignalSavesTheSettings() {

@@ -289,6 +289,16 @@ TEST(ShortDateTextFullYear, ReadsBackAsTheSameDay) {
       EXPECT_EQ(ParseShortDate(full, locale, 1990), day);
     }
   }
+  // The format itself widens the same way, for showing beside the date box.
+  const struct {
+    const char* format;
+    const char* widened;
+  } kFormats[] = {{"m/d/yy", "m/d/yyyy"},
+                  {"DD.MM.Y", "DD.MM.YYYY"},
+                  {"yyy-mm-dd", "yyy-mm-dd"},
+                  {"m/d/yy 'yy'", "m/d/yyyy 'yy'"},
+                  {"d/m/yyyyy", "d/m/yyyyy"}};
+  for (const auto& f : kFormats) EXPECT_EQ(FullYearDateFormat(f.format), f.widened) << f.format;
   // Why the widening matters: the two-digit year reads back as 1926.
   EXPECT_EQ(ParseShortDate("3/7/26", LocaleValues{}, 2026), OrdinalFromCivil(year{1926} / March / 7));
 }

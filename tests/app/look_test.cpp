@@ -1,0 +1,311 @@
+// How the windows look in whatever fonts and colours the desktop has: no text
+// cut or covered, and every text readable on its background under a light
+// and a dark palette. Runs once with the machine's fonts and once with a
+// fontconfig that knows only DejaVu; EXPECTED_FAMILY names the face the
+// design's faces must map to in each run.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/about_box.h"
+#include "dialogs/help_box.h"
+#include "fixture.h"
+#include "platform/qt/fonts.h"
+#include "settings/controls.h"
+#include "settings/options_setup.h"
+#include "settings/stored_settings.h"
+
+using namespace orvanta;
+using orvanta::testing::Child;
+using orvanta::testing::Program;
+
+namespace {
+
+double Luminance(QRgb rgb) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of what is drawn in an area against its background: the
+// area's commonest colour is the background, the colour farthest from it the
+// ink (the stems of a text are drawn in its full colour).
+double InkContrast(const QImage& image) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+  QRgb background = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) most = it.value(), background = it.key();
+  double best = 1.0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) best = std::max(best, Contrast(it.key(), background));
+  return best;
+}
+
+// What the window shows in the given rectangle of one of its widgets.
+QImage Shot(QWidget* widget, const QRect& area) {
+  QWidget* window = widget->window();
+  return window->grab(QRect(widget->mapTo(window, area.topLeft()), area.size())).toImage();
+}
+
+// A palette like the dark desktop themes: light text on a dark grey.
+QPalette DarkPalette() {
+  QPalette dark;
+  const QColor window(0x35, 0x35, 0x35), text(0xee, 0xee, 0xec), base(0x2d, 0x2d, 0x2d);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    dark.setColor(group, QPalette::Window, window);
+    dark.setColor(group, QPalette::WindowText, text);
+    dark.setColor(group, QPalette::Base, base);
+    dark.setColor(group, QPalette::AlternateBase, window);
+    dark.setColor(group, QPalette::Text, text);
+    dark.setColor(group, QPalette::Button, window);
+    dark.setColor(group, QPalette::ButtonText, text);
+    dark.setColor(group, QPalette::Light, window.lighter(150));
+    dark.setColor(group, QPalette::Midlight, window.lighter(125));
+    dark.setColor(group, QPalette::Mid, window.darker(120));
+    dark.setColor(group, QPalette::Dark, window.darker(150));
+    dark.setColor(group, QPalette::Shadow, Qt::black);
+    dark.setColor(group, QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    dark.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  return dark;
+}
+
+// The application palette for as long as it lives.
+class ScopedPalette {
+ public:
+  explicit ScopedPalette(const QPalette& palette) : old_(QApplication::palette()) { QApplication::setPalette(palette); }
+  ~ScopedPalette() { QApplication::setPalette(old_); }
+
+ private:
+  QPalette old_;
+};
+
+QRect TextArea(QRadioButton* radio) {
+  QStyleOptionButton option;
+  option.initFrom(radio);
+  option.text = radio->text();
+  return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+}
+
+QRect IndicatorArea(QRadioButton* radio) {
+  QStyleOptionButton option;
+  option.initFrom(radio);
+  return radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+}
+
+QRect TitleArea(QGroupBox* group) {
+  QStyleOptionGroupBox option;
+  option.initFrom(group);
+  option.text = group->title();
+  option.textAlignment = group->alignment();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  option.lineWidth = 1;
+  return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+}
+
+// Every text of the three windows that stands on the window's own colour.
+QList<QLabel*> PlainLabels() {
+  QList<QLabel*> labels;
+  for (QWidget* window : {static_cast<QWidget*>(MainForm1), static_cast<QWidget*>(Options_Setup),
+                          static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(HelpBox)})
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (label->parentWidget() != Child<QWidget>(MainForm1, "Panel1") && !label->text().isEmpty()) labels << label;
+  return labels;
+}
+
+QString Describe(const QWidget* widget) {
+  const auto* label = qobject_cast<const QLabel*>(widget);
+  return QStringLiteral("%1 '%2' at %3,%4 %5x%6")
+      .arg(widget->metaObject()->className(), label ? label->text() : widget->objectName())
+      .arg(widget->x())
+      .arg(widget->y())
+      .arg(widget->width())
+      .arg(widget->height());
+}
+
+// Fails when two of the widgets share a pixel.
+void CheckApart(const QList<QWidget*>& widgets) {
+  for (qsizetype i = 0; i < widgets.size(); ++i)
+    for (qsizetype j = i + 1; j < widgets.size(); ++j)
+      QVERIFY2(!widgets[i]->geometry().intersects(widgets[j]->geometry()),
+               qPrintable(Describe(widgets[i]) + QStringLiteral(" overlaps ") + Describe(widgets[j])));
+}
+
+void CheckInside(const QWidget* inner, const QRect& outer) {
+  QVERIFY2(outer.contains(inner->geometry()),
+           qPrintable(Describe(inner) + QStringLiteral(" sticks out of %1x%2").arg(outer.width()).arg(outer.height())));
+}
+
+}  // namespace
+
+class LookTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void designFacesMapToTheExpectedFace();
+  void mainWindowCaptionsAreWholeAndClearOfThePanel();
+  void settingsDialogTextsAreWholeAndClearOfEachOther();
+  void textsReadUnderALightAndADarkPalette_data();
+  void textsReadUnderALightAndADarkPalette();
+  void uncheckedRadioCirclesStayVisible_data();
+  void uncheckedRadioCirclesStayVisible();
+  void mainWindowSizeIsFixedAtTheSizeTheTickSets();
+  void dialogsHaveTheirCaptionBarButtonsAndOwner();
+};
+
+void LookTest::designFacesMapToTheExpectedFace() {
+  const QString expected = qEnvironmentVariable("EXPECTED_FAMILY");
+  QVERIFY2(!expected.isEmpty(), "EXPECTED_FAMILY is not set");
+  for (const char* design : {"Arial", "MS Sans Serif", "System"}) {
+    QCOMPARE(DesignFamily(QString::fromLatin1(design)), expected);
+    QCOMPARE(QFontInfo(DesignFont(QString::fromLatin1(design), 11, true)).family(), expected);
+  }
+}
+
+void LookTest::mainWindowCaptionsAreWholeAndClearOfThePanel() {
+  Program program;
+  program.start();
+  MainForm1->Timer1Timer();
+  QList<QWidget*> row;
+  for (const char* name : {"Label1", "Time_Left_Label", "Label3"}) {
+    auto* caption = Child<QLabel>(MainForm1, name);
+    QVERIFY2(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()),
+             qPrintable(Describe(caption)));
+    row << caption;
+  }
+  row << Child<QWidget>(MainForm1, "Panel1");
+  CheckApart(row);
+  for (QWidget* widget : row) CheckInside(widget, MainForm1->centralWidget()->rect());
+}
+
+void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
+  Program program;
+  program.start();  // the show handler puts the locale's format into its label
+  QList<QWidget*> controls;
+  for (QLabel* label : Options_Setup->findChildren<QLabel*>()) {
+    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(Describe(label)));
+    controls << label;
+  }
+  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
+  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
+    auto* radio = Child<QRadioButton>(Options_Setup, name);
+    QVERIFY2(TextArea(radio).width() >= radio->fontMetrics().horizontalAdvance(radio->text()),
+             qPrintable(Describe(radio)));
+    CheckInside(radio, group->geometry());
+    controls << radio;
+  }
+  QVERIFY(TitleArea(group).width() >= group->fontMetrics().horizontalAdvance(group->title()));
+  controls << Child<QWidget>(Options_Setup, "Date_of_Birth_EditBox")
+           << Child<QWidget>(Options_Setup, "Life_Expectancy_SpinEdit") << Child<QWidget>(Options_Setup, "OKBtn");
+  CheckApart(controls);
+  const QRect bevel = Child<QWidget>(Options_Setup, "Bevel2")->geometry();
+  CheckInside(group, bevel);
+  for (QWidget* control : controls)
+    if (control->y() < bevel.bottom()) CheckInside(control, bevel);
+  for (QWidget* control : controls) CheckInside(control, Options_Setup->rect());
+  CheckInside(Child<QWidget>(Options_Setup, "Bevel2"), Options_Setup->rect());
+  QCOMPARE(Options_Setup->minimumSize(), Options_Setup->maximumSize());
+}
+
+void LookTest::textsReadUnderALightAndADarkPalette_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("light") << false;
+  QTest::newRow("dark") << true;
+}
+
+void LookTest::textsReadUnderALightAndADarkPalette() {
+  QFETCH(bool, dark);
+  ScopedPalette palette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+  Program program;
+  program.start();
+  Options_Setup->applySettings([] {
+    StoredSettings settings;
+    settings.colonChecked = false;
+    settings.ydhmsChecked = false;
+    return settings;
+  }());
+
+  for (QLabel* label : PlainLabels())
+    QVERIFY2(InkContrast(Shot(label, label->rect())) >= 4.5,
+             qPrintable(Describe(label) + QStringLiteral(": %1").arg(InkContrast(Shot(label, label->rect())))));
+  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
+    auto* radio = Child<QRadioButton>(Options_Setup, name);
+    QVERIFY2(InkContrast(Shot(radio, TextArea(radio))) >= 4.5, qPrintable(Describe(radio)));
+  }
+  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
+  QVERIFY2(InkContrast(Shot(group, TitleArea(group))) >= 4.5,
+           qPrintable(QStringLiteral("group title: %1").arg(InkContrast(Shot(group, TitleArea(group))))));
+}
+
+void LookTest::uncheckedRadioCirclesStayVisible_data() { textsReadUnderALightAndADarkPalette_data(); }
+
+void LookTest::uncheckedRadioCirclesStayVisible() {
+  QFETCH(bool, dark);
+  ScopedPalette palette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+  Program program;
+  program.start();
+  auto* colon = Child<QRadioButton>(Options_Setup, "Colon_RadioButton");
+  auto* letters = Child<QRadioButton>(Options_Setup, "YDHMS_RadioButton");
+  letters->setChecked(true);
+  QVERIFY(!colon->isChecked());
+  // A user interface part needs 3:1 against what surrounds it.
+  const double contrast = InkContrast(Shot(colon, IndicatorArea(colon)));
+  QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("unchecked circle: %1").arg(contrast)));
+}
+
+void LookTest::mainWindowSizeIsFixedAtTheSizeTheTickSets() {
+  Program program;
+  program.start();
+  Options_Setup->setDateOfBirthText(QStringLiteral("1/1/1960"));
+  MainForm1->Timer1Timer();
+  const QSize colonSize = MainForm1->size();
+  QCOMPARE(MainForm1->minimumSize(), colonSize);
+  QCOMPARE(MainForm1->maximumSize(), colonSize);
+
+  // A longer text: the fixed size follows.
+  Child<QRadioButton>(Options_Setup, "YDHMS_RadioButton")->setChecked(true);
+  MainForm1->Timer1Timer();
+  QVERIFY(MainForm1->width() > colonSize.width());
+  QCOMPARE(MainForm1->minimumSize(), MainForm1->size());
+  QCOMPARE(MainForm1->maximumSize(), MainForm1->size());
+  const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
+  QCOMPARE(MainForm1->clientWidth(), 8 + panel->x() + panel->width());
+}
+
+void LookTest::dialogsHaveTheirCaptionBarButtonsAndOwner() {
+  Program program;
+  for (QWidget* box : {static_cast<QWidget*>(Options_Setup), static_cast<QWidget*>(HelpBox)}) {
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(box->parentWidget(), static_cast<QWidget*>(MainForm1));
+  }
+  const Qt::WindowFlags about = AboutBox->windowFlags();
+  QVERIFY(about & Qt::CustomizeWindowHint);
+  QVERIFY(!(about & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                     Qt::WindowSystemMenuHint)));
+  QCOMPARE(AboutBox->parentWidget(), static_cast<QWidget*>(MainForm1));
+}
+
+QTEST_MAIN(LookTest)
+#include "look_test.moc"

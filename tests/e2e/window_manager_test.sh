@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Under a real window manager: the main window offers no maximise and keeps
+# its own size when asked to maximise; the dialogs ask for no minimise or
+# maximise, belong to the main window, and a dialog minimised anyway goes
+# and comes back with it.
+# usage: window_manager_test.sh PROGRAM GRAB ARTEFACTS openbox|xfwm4|kwin
+set -euo pipefail
+program=$1 grab=$2 artefacts=$3 wm=$4
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$artefacts"
+
+start_xvfb
+case $wm in
+  openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+  kwin) QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 & ;;
+  *) fail "unknown window manager $wm" ;;
+esac
+wm_pid=$!
+trap 'kill $wm_pid 2>/dev/null || true; e2e_cleanup' EXIT
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$wm did not start"
+sleep 1  # let it settle before the first window maps
+
+allowed() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
+state_of() { xprop -id "$1" WM_STATE | sed -n 's/^[[:space:]]*window state: //p'; }
+
+# motif_refuses NAME ID minimise|maximise...: neither the functions nor the
+# decorations the window gives (when it gives them) include what is named.
+motif_refuses() {
+  local name=$1 id=$2 hints flags functions decorations refused_functions=1 refused_decorations=1
+  shift 2
+  for what in "$@"; do
+    # functions: all 1, minimise 8, maximise 16; decorations: all 1,
+    # minimise 32, maximise 64.
+    case $what in
+      minimise) refused_functions=$((refused_functions | 8)) refused_decorations=$((refused_decorations | 32)) ;;
+      maximise) refused_functions=$((refused_functions | 16)) refused_decorations=$((refused_decorations | 64)) ;;
+    esac
+  done
+  hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = //p')
+  [ -n "$hints" ] || fail "$name has no _MOTIF_WM_HINTS"
+  IFS=', ' read -r flags functions decorations _ <<<"$hints"
+  echo "$name _MOTIF_WM_HINTS: $hints"
+  # Flags 1 and 2 say which of functions and decorations are given.
+  ((flags & 3)) || fail "$name asks for nothing: $hints"
+  if ((flags & 1)) && ((functions & refused_functions)); then fail "$name asks for $*: $hints"; fi
+  if ((flags & 2)) && ((decorations & refused_decorations)); then fail "$name asks for $* buttons: $hints"; fi
+  return 0
+}
+
+# check_dialog NAME ID: asks no minimise/maximise, is transient for the main
+# window, offers no maximise; minimised anyway, it goes with the main window
+# and comes back with it.
+check_dialog() {
+  local name=$1 id=$2
+  motif_refuses "$name" "$id" minimise maximise
+  local owner
+  owner=$(xprop -id "$id" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ "$((owner))" = "$((main))" ] || fail "$name is transient for '$owner', not the main window"
+  allowed "$id" | grep -q MAXIMIZE && fail "$wm offers maximise for $name: $(allowed "$id")"
+  echo "$name allowed actions under $wm: $(allowed "$id")"
+  if allowed "$id" | grep -q _NET_WM_ACTION_MINIMIZE; then
+    xdotool windowminimize "$id"
+    sleep 1
+    [ "$(state_of "$id")" = Iconic ] || fail "$name did not minimise"
+    [ "$(state_of "$main")" = Iconic ] || fail "$name minimised alone; the main window stays: $(state_of "$main")"
+    wmctrl -i -a "$main"
+    sleep 1
+    [ "$(state_of "$main")" = Normal ] || fail "main window not restored"
+    [ "$(state_of "$id")" = Normal ] || fail "$name did not come back with the main window"
+    echo "$name minimises and restores together with the main window"
+  fi
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^${name//./\\.}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "$name did not close"
+}
+
+# open_from_menu KEYS...: focuses the main window and types the keys.
+open_from_menu() {
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers "$1"
+  sleep 0.3
+  shift
+  xdotool key "$@"
+}
+
+start_program "$program"
+main=$(wait_window "Orvanta v1.5")
+sleep 1.5  # a tick or two: the size is the one the labels give
+
+actions=$(allowed "$main")
+echo "main window allowed actions under $wm: $actions"
+grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" || fail "$wm offers no minimise: $actions"
+grep -q MAXIMIZE <<<"$actions" && fail "$wm offers maximise: $actions"
+grep -q _NET_WM_ACTION_RESIZE <<<"$actions" && fail "$wm offers a border to drag: $actions"
+motif_refuses "main window" "$main" maximise
+
+before=$(size_of "$main")
+wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+sleep 1.5  # and a tick
+xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED && fail "$wm maximised it: $(xprop -id "$main" _NET_WM_STATE)"
+[ "$(size_of "$main")" = "$before" ] || fail "size went from $before to $(size_of "$main")"
+echo "maximise request: still $before, not maximised"
+"$grab" "$main" "$artefacts/${wm}_main_window.png" || echo "note: no screenshot taken"
+
+open_from_menu alt+f s
+check_dialog "Orvanta v1.5 Setup ..." "$(wait_window "Orvanta v1.5 Setup ...")"
+open_from_menu alt+f Right h
+check_dialog "Orvanta v1.5 Help ..." "$(wait_window "Orvanta v1.5 Help ...")"
+open_from_menu alt+f Right a
+check_dialog "About Orvanta v1.5 ..." "$(wait_window "About Orvanta v1.5 ...")"
+
+open_from_menu alt+f x
+wait_exit || fail "exit code $?"
+echo "window manager test under $wm passed"
