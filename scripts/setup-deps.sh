@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-utils xauth libxcb1-dev
-  libfaketime tesseract-ocr imagemagick util-linux
+  libfaketime tesseract-ocr imagemagick util-linux tzdata
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
 )
