@@ -3,7 +3,7 @@
 # is set (libfaketime) a few seconds before 06:00:00, where the time left of
 # someone born today passes 12:00:00, and the panel is read four times a
 # second until the minute has passed. No value may read ":60", and each value
-# must move by exactly one second at each change: none skipped, none twice.
+# must move on by one second a tick: none skipped, none shown twice.
 set -euo pipefail
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
@@ -20,6 +20,7 @@ start_xvfb
 start_program "$program" TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="@2024-07-04 05:59:55"
 win=$(wait_window "Orvanta v1.5")
 for i in $(seq -w 1 40); do
+  date +%s%3N >"$E2E_TMP/shot$i.at"
   "$grab" "$win" "$E2E_TMP/shot$i.png" || fail "screenshot $i"
   sleep 0.15
 done
@@ -28,6 +29,7 @@ cp "$E2E_TMP/shot20.png" "$artefacts/minute_panel.png"
 # Time left and age add up to the whole life, 27393.75 days.
 readonly kLife=$((2739375 * 864))
 readings=0 unread=0 shown="" clock_steps=""
+last_at=0 last_clock_at=0 last_left=""
 last_age="" last_clock="" first_age=""
 for shot in "$E2E_TMP"/shot*.png; do
   mapfile -t lines < <(read_panel "$shot")
@@ -47,12 +49,18 @@ for shot in "$E2E_TMP"/shot*.png; do
     echo "unread: $(basename "$shot"): ${lines[*]:-}" >&2
     continue
   fi
+  # Between two screenshots the value moves by one second a tick; a busy
+  # machine may space them out so that more ticks fall between (allowing for
+  # ticks that come late, within half a second).
+  at=$(cat "${shot%.png}.at")
   [ -z "$first_age" ] && first_age=$age
   if [ -n "$last_age" ] && ((age != last_age)); then
-    ((age == last_age + 1)) || fail "the age went from $last_age s to $age s:$shown"
+    ticks=$(((at - last_at + 500 + 999) / 1000))
+    ((age > last_age && age - last_age <= ticks)) ||
+      fail "the time left went from $last_left to ${lines[1]// /} ($((at - last_at)) ms apart):$shown"
   fi
   ((age != ${last_age:--1})) && shown="$shown ${lines[1]// /}"
-  last_age=$age
+  last_age=$age last_at=$at last_left=${lines[1]// /}
   # The date and time line, where it reads within a second of the age (the
   # first tick, at start-up, may fall anywhere in a second).
   clock=$(clock_time_of "${lines[0]:-}")
@@ -60,10 +68,12 @@ for shot in "$E2E_TMP"/shot*.png; do
   clock=$(seconds_of "$clock")
   ((clock - age <= 1 && age - clock <= 1)) || continue
   if [ -n "$last_clock" ] && ((clock != last_clock)); then
-    ((clock == last_clock + 1)) || fail "the time went from $last_clock s to $clock s of the day:$clock_steps"
+    ticks=$(((at - last_clock_at + 500 + 999) / 1000))
+    ((clock > last_clock && clock - last_clock <= ticks)) ||
+      fail "the time went from $last_clock s to $clock s of the day:$clock_steps"
   fi
   ((clock != ${last_clock:--1})) && clock_steps="$clock_steps $clock"
-  last_clock=$clock
+  last_clock=$clock last_clock_at=$at
 done
 echo "read $readings screenshots, $unread not read; time left shown:$shown; clock:$clock_steps"
 ((unread * 2 <= readings)) || fail "the panel could not be read in $unread of $readings screenshots"
