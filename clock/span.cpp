@@ -164,7 +164,9 @@ SpanParts BreakDownSpan(double spanDays) {
   // days above came from the unrounded span, and the day of the year turns
   // over at the time of day where the 365.25-day years put it (00:00, 06:00,
   // 12:00 or 18:00), not always at midnight.
-  if (std::abs(seconds) == 60 || std::abs(minutes) == 60 || std::abs(hours) == 24) {
+  // (Compared both ways: a field may hold the indefinite value, INT32_MIN,
+  // which has no magnitude.)
+  if (seconds == 60 || seconds == -60 || minutes == 60 || minutes == -60 || hours == 24 || hours == -24) {
     const bool negative = span < 0;
     const long double wholeDays = Trunc(negative ? -span : span);
     // From 2^45 days on a span's fraction moves in steps of 675 s, which
