@@ -163,9 +163,9 @@ SpanParts BreakDownSpan(double spanDays) {
   // number of seconds, every field counted from it exactly: the years and
   // days above came from the unrounded span, and the day of the year turns
   // over at the time of day where the 365.25-day years put it (00:00, 06:00,
-  // 12:00 or 18:00), not always at midnight.
-  // (Compared both ways: a field may hold the indefinite value, INT32_MIN,
-  // which has no magnitude.)
+  // 12:00 or 18:00), not always at midnight. The fields are compared both
+  // ways rather than through std::abs: one may hold the indefinite value,
+  // INT32_MIN, which has no magnitude.
   if (seconds == 60 || seconds == -60 || minutes == 60 || minutes == -60 || hours == 24 || hours == -24) {
     const bool negative = span < 0;
     const long double wholeDays = Trunc(negative ? -span : span);
