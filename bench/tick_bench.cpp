@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "clock/clock_tick.h"
@@ -92,6 +93,31 @@ void BM_CurrentDateTime(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CurrentDateTime());
 }
 BENCHMARK(BM_CurrentDateTime);
+
+// The machine's own clock and time zone, as the program reads them. Runs
+// within one second share one look at the system's zone, as the readings of
+// one tick do; BM_ZoneCheck is that look, paid once a tick.
+void BM_SystemCurrentDateTime(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CurrentDateTime());
+}
+BENCHMARK(BM_SystemCurrentDateTime);
+
+void BM_ZoneCheck(benchmark::State& state) {
+  for (auto _ : state) tzset();
+}
+BENCHMARK(BM_ZoneCheck);
+
+// A whole tick on the system clock: one date and three date-and-time
+// readings.
+void BM_WholeTickOnSystemClock(benchmark::State& state) {
+  ClockState clockState{kDateOfBirth, kLifeExpectancy, false};
+  StoringView view;
+  for (auto _ : state) {
+    RunTick(clockState, view);
+    benchmark::DoNotOptimize(view.timeLeft.data());
+  }
+}
+BENCHMARK(BM_WholeTickOnSystemClock);
 
 // The time left and the age of the tick above.
 const double kTimeLeftDays = MomentOfDeath(EncodeDate(1960, 1, 1), kLifeExpectancy) -

@@ -17,6 +17,12 @@ namespace {
 constexpr float kHoursPerDay = 24.0f;
 constexpr float kSixty = 60.0f;
 
+// For counting a span that sits on a whole minute exactly.
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
+constexpr int64_t kSecondsPerDay = 24 * kSecondsPerHour;
+constexpr int64_t kSecondsPerYear = kSecondsPerDay * 1461 / 4;  // 365.25 days
+
 // The x87 extended format as it lies in memory.
 struct ExtendedBits {
   uint64_t significand;
@@ -137,19 +143,59 @@ long double NarrowToReal48(long double x) {
 SpanParts BreakDownSpan(double spanDays) {
   const long double span = spanDays;
   const long double yearDays = kDaysPerYear;
-  SpanParts parts;
-  parts.years = Low16(Trunc32(span / yearDays));
+  int32_t years = Trunc32(span / yearDays);
   // The quotient is formed again rather than reused from a stored value.
-  parts.days = Low16(Trunc32(Frac(span / yearDays) * yearDays));
+  int32_t days = Trunc32(Frac(span / yearDays) * yearDays);
   // The time of day is the span's own fraction, not what the years and days
   // leave over: 365.5 days is one year and twelve hours.
-  const long double hours = NarrowToReal48(Frac(span) * static_cast<long double>(kHoursPerDay));
-  parts.hours = Low16(Trunc32(hours));
-  const long double minutes = NarrowToReal48(Frac(hours) * static_cast<long double>(kSixty));
-  parts.minutes = Low16(Trunc32(minutes));
-  const long double seconds = NarrowToReal48(Frac(minutes) * static_cast<long double>(kSixty));
-  // Rounded, not truncated, and nothing carries: 59.5 s shows as 60.
-  parts.seconds = Low16(RoundHalfEven32(seconds));
+  const long double hourValue = NarrowToReal48(Frac(span) * static_cast<long double>(kHoursPerDay));
+  int32_t hours = Trunc32(hourValue);
+  const long double minuteValue = NarrowToReal48(Frac(hourValue) * static_cast<long double>(kSixty));
+  int32_t minutes = Trunc32(minuteValue);
+  // Rounded, not truncated.
+  int32_t seconds = RoundHalfEven32(NarrowToReal48(Frac(minuteValue) * static_cast<long double>(kSixty)));
+
+  // Seconds that round up to 60, or a narrowing that lifts a value just
+  // below the next whole minute or hour to it, leave the time of day on a
+  // whole minute one field too high. The span is then shown as that whole
+  // number of seconds, every field counted from it exactly: the years and
+  // days above came from the unrounded span, and the day of the year turns
+  // over at the time of day where the 365.25-day years put it (00:00, 06:00,
+  // 12:00 or 18:00), not always at midnight. The fields are compared both
+  // ways rather than through std::abs: one may hold the indefinite value,
+  // INT32_MIN, which has no magnitude.
+  if (seconds == 60 || seconds == -60 || minutes == 60 || minutes == -60 || hours == 24 || hours == -24) {
+    const bool negative = span < 0;
+    const long double wholeDays = Trunc(negative ? -span : span);
+    // From 2^45 days on a span's fraction moves in steps of 675 s, which
+    // every step above breaks down exactly, so nothing lands one too high
+    // there; the guard only keeps the sum within 64 bits.
+    if (wholeDays < 0x1p46L) {
+      const int64_t total = static_cast<int64_t>(wholeDays) * kSecondsPerDay +
+                            std::abs(int64_t{hours}) * kSecondsPerHour +
+                            std::abs(int64_t{minutes}) * kSecondsPerMinute + std::abs(int64_t{seconds});
+      const auto field = [negative](int64_t magnitude) {
+        return SignedToInt32(static_cast<uint64_t>(magnitude), negative);
+      };
+      years = field(total / kSecondsPerYear);
+      days = field(total % kSecondsPerYear / kSecondsPerDay);
+      hours = field(total % kSecondsPerDay / kSecondsPerHour);
+      minutes = field(total % kSecondsPerHour / kSecondsPerMinute);
+      seconds = field(total % kSecondsPerMinute);
+    }
+  }
+
+  SpanParts parts;
+  parts.years = Low16(years);
+  parts.days = Low16(days);
+  parts.hours = Low16(hours);
+  parts.minutes = Low16(minutes);
+  parts.seconds = Low16(seconds);
+  // A span that rounds to no time at all shows no minus. Below a day the
+  // fields hold the whole rounded span, and from a day on it is never zero.
+  const bool showsSomething =
+      parts.years != 0 || parts.days != 0 || parts.hours != 0 || parts.minutes != 0 || parts.seconds != 0;
+  parts.negative = span < 0 && (span <= -1 || showsSomething);
   return parts;
 }
 
@@ -161,18 +207,17 @@ std::string FormatSpanField(uint16_t value) {
 
 std::string FormatSpan(const SpanParts& parts, OutputFormat format) {
   const int16_t fields[] = {parts.years, parts.days, parts.hours, parts.minutes, parts.seconds};
-  // A span in the past (or a birth date in the future) gives negative fields;
-  // show one leading minus and the magnitudes instead of wrapped 655xx values.
-  bool negative = false;
-  for (int16_t f : fields) negative = negative || f < 0;
-
   static constexpr const char* kColonSep[] = {":", ":", ":", ":", ""};
   static constexpr const char* kLetterSuffix[] = {"y ", "d ", "h ", "m ", "s"};
   const auto& after = format == OutputFormat::Colon ? kColonSep : kLetterSuffix;
 
-  std::string text = negative ? "-" : "";
+  // A span in the past (or a birth date in the future) shows one leading
+  // minus and the magnitudes instead of wrapped 655xx values. The span's own
+  // sign decides, not a field's: a years field past 32767 wraps negative in
+  // 16 bits and still belongs to a span ahead.
+  std::string text = parts.negative ? "-" : "";
   for (int i = 0; i < 5; ++i) {
-    text += FieldText(fields[i], negative);
+    text += FieldText(fields[i], parts.negative);
     text += after[i];
   }
   return text;

@@ -13,13 +13,18 @@ enum class OutputFormat { Colon, Letters };
 // in single precision (exact).
 inline constexpr float kDaysPerYear = 365.25f;
 
-// Each field is the low 16 bits of a 32-bit intermediate, so it may wrap.
+// Each field is the low 16 bits of a 32-bit intermediate, so the years may
+// wrap; the others stay within a year (days 0..365, hours 0..23, minutes and
+// seconds 0..59), negated for a span below zero.
 struct SpanParts {
   int16_t years = 0;
   int16_t days = 0;
   int16_t hours = 0;
   int16_t minutes = 0;
   int16_t seconds = 0;
+  // The span is below zero by at least a shown second. Kept apart from the
+  // fields because a wrapped years field can carry either sign.
+  bool negative = false;
 
   friend bool operator==(const SpanParts&, const SpanParts&) = default;
 };
@@ -31,13 +36,16 @@ struct SpanParts {
 long double NarrowToReal48(long double x);
 
 // Any double is accepted; NaN, infinities and fields beyond 32 bits give a
-// defined result (see span.cpp), never undefined behaviour.
+// defined result (see span.cpp), never undefined behaviour. The seconds are
+// rounded; when they round up to a whole minute, the fields are those of the
+// span rounded to that minute.
 SpanParts BreakDownSpan(double spanDays);
 
 // The value as unsigned decimal, at least two digits, never cut.
 std::string FormatSpanField(uint16_t value);
 
-// Negative fields show as "-" and the text of their magnitudes.
+// Every field as unsigned 16-bit; a negative span as "-" and the fields'
+// magnitudes.
 std::string FormatSpan(const SpanParts& parts, OutputFormat format);
 
 }  // namespace orvanta

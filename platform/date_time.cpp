@@ -14,11 +14,22 @@ struct LocalReading {
   bool ok = false;
 };
 
-LocalReading ReadLocalWallClock() {
+// Reads the wall clock in the system's zone. localtime_r settles the zone
+// once per process and never looks again, so a zone changed while the
+// program runs (a laptop that travels) would be ignored. tzset() looks
+// again, as localtime() and date do: with TZ unset the C library checks
+// whether /etc/localtime has changed (a stat) and re-reads it only then;
+// with TZ set it keeps TZ. The check is made once per wall-clock second, not
+// at each of a tick's readings, so the readings of one tick share one zone.
+LocalReading ReadLocalWallClock(std::time_t& zoneCheckedFor) {
   LocalReading reading;
   std::timespec now{};
   if (clock_gettime(CLOCK_REALTIME, &now) != 0) return reading;
   const std::time_t seconds = now.tv_sec;
+  if (seconds != zoneCheckedFor) {
+    tzset();
+    zoneCheckedFor = seconds;
+  }
   reading.ok = localtime_r(&seconds, &reading.fields) != nullptr;
   reading.nanoseconds = now.tv_nsec;
   return reading;
@@ -42,7 +53,7 @@ TDateTime EncodeDate(int year, unsigned month, unsigned day) {
 }
 
 std::chrono::year_month_day SystemClock::today() {
-  const LocalReading reading = ReadLocalWallClock();
+  const LocalReading reading = ReadLocalWallClock(zoneCheckedFor_);
   if (!reading.ok) {
     // Without a local time zone the UTC date is the best remaining guess.
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
@@ -53,7 +64,7 @@ std::chrono::year_month_day SystemClock::today() {
 }
 
 int32_t SystemClock::millisecondsOfDay() {
-  const LocalReading reading = ReadLocalWallClock();
+  const LocalReading reading = ReadLocalWallClock(zoneCheckedFor_);
   if (!reading.ok) return 0;
   const int32_t seconds = (reading.fields.tm_hour * 60 + reading.fields.tm_min) * 60 + reading.fields.tm_sec;
   const int32_t centiseconds = static_cast<int32_t>(reading.nanoseconds / 10'000'000);

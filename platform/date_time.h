@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 
 namespace orvanta {
@@ -42,11 +43,17 @@ class ClockSource {
   virtual int32_t millisecondsOfDay() = 0;
 };
 
-// The local wall clock of the machine (localtime_r).
+// The local wall clock of the machine, in the system's time zone as it is at
+// each reading.
 class SystemClock final : public ClockSource {
  public:
   std::chrono::year_month_day today() override;
   int32_t millisecondsOfDay() override;
+
+ private:
+  // The wall-clock second of the last look at the system's zone; -1, a
+  // second long past, until the first reading.
+  std::time_t zoneCheckedFor_ = -1;
 };
 
 // A clock that reads what it is told; for tests and tools.

@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xdotool x11-utils xauth libxcb1-dev openbox
   weston qt6-wayland
+  libfaketime imagemagick util-linux tzdata
   fonts-dejavu-core fonts-liberation
   openbox xfwm4 wmctrl qt6-gtk-platformtheme tesseract-ocr tesseract-ocr-eng
   dpkg-dev file

@@ -74,9 +74,12 @@ TEST_F(ClockTickTest, AliveTicksShowTimeLeftAndAgeInBothFormats) {
        "56y 179d 05h 29m 45s", "33:186:06:30:15", "33y 186d 06h 30m 15s"},
       {"born_today", "3/15/1998", 200, year{1998} / March / 15, 13, 45, 30, 0, "199:364:10:14:30",
        "199y 364d 10h 14m 30s", "00:00:13:45:30", "00y 00d 13h 45m 30s"},
-      // Just past a whole minute, the age's rounded seconds show 60.
-      {"age_seconds_sixty", "1/1/1960", 75, year{1998} / March / 15, 13, 45, 59, 60, "36:291:04:14:00",
-       "36y 291d 04h 14m 00s", "38:74:13:45:60", "38y 74d 13h 45m 60s"},
+      // A late tick before a whole minute: the age's seconds round up to it.
+      {"age_rounds_up_to_the_minute", "1/1/1960", 75, year{1998} / March / 15, 13, 45, 59, 60, "36:291:04:14:00",
+       "36y 291d 04h 14m 00s", "38:74:13:46:00", "38y 74d 13h 46m 00s"},
+      // A tick on time after a whole hour: the time left rounds up to it.
+      {"time_left_rounds_up_to_the_hour", "1/1/1960", 75, year{1998} / March / 15, 13, 0, 0, 25, "36:291:05:00:00",
+       "36y 291d 05h 00m 00s", "38:74:13:00:00", "38y 74d 13h 00m 00s"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

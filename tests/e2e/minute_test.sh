@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Watches the panel across a whole minute, as a person would: the wall clock
+# is set (libfaketime) a few seconds before 06:00:00, where the time left of
+# someone born today passes 12:00:00, and the panel is read four times a
+# second until the minute has passed. No value may read ":60", and each value
+# must move on by one second a tick: none skipped, none shown twice.
+set -euo pipefail
+program=$1 grab=$2 artefacts=$3
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/panel_ocr.sh"
+mkdir -p "$artefacts"
+
+faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -1)
+[ -n "$faketime_lib" ] || fail "libfaketime not found"
+
+start_xvfb
+# No settings file: born today, 75 years, colon format. The time left then
+# reads 74:365:12:00:00 at 06:00:00 and turns to day 364 right after, so the
+# seconds' carry must reach the days there.
+start_program "$program" TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="@2024-07-04 05:59:55"
+win=$(wait_window "Orvanta v1.5")
+for i in $(seq -w 1 40); do
+  date +%s%3N >"$E2E_TMP/shot$i.at"
+  "$grab" "$win" "$E2E_TMP/shot$i.png" || fail "screenshot $i"
+  sleep 0.15
+done
+cp "$E2E_TMP/shot20.png" "$artefacts/minute_panel.png"
+
+# Time left and age add up to the whole life, 27393.75 days.
+readonly kLife=$((2739375 * 864))
+readings=0 unread=0 shown="" clock_steps=""
+last_at=0 last_clock_at=0 last_left=""
+last_age="" last_clock="" first_age=""
+for shot in "$E2E_TMP"/shot*.png; do
+  mapfile -t lines < <(read_panel "$shot")
+  readings=$((readings + 1))
+  for line in "${lines[@]:1}"; do
+    if [[ ${line// /} =~ :60(:|$) ]]; then
+      cp "$shot" "$artefacts/minute_sixty.png"
+      fail "the panel reads '$line' ($(basename "$shot"))"
+    fi
+  done
+  left=$(span_seconds_of "${lines[1]:-}")
+  age=$(span_seconds_of "${lines[2]:-}")
+  # A reading counts when time left and age agree with each other; anything
+  # else is taken as misread (or the "?????????" before the first tick).
+  if [ -z "$left" ] || [ -z "$age" ] || ((left + age != kLife)); then
+    unread=$((unread + 1))
+    echo "unread: $(basename "$shot"): ${lines[*]:-}" >&2
+    continue
+  fi
+  # Between two screenshots the value moves by one second a tick; a busy
+  # machine may space them out so that more ticks fall between (allowing for
+  # ticks that come late, within half a second).
+  at=$(cat "${shot%.png}.at")
+  [ -z "$first_age" ] && first_age=$age
+  if [ -n "$last_age" ] && ((age != last_age)); then
+    ticks=$(((at - last_at + 500 + 999) / 1000))
+    ((age > last_age && age - last_age <= ticks)) ||
+      fail "the time left went from $last_left to ${lines[1]// /} ($((at - last_at)) ms apart):$shown"
+  fi
+  ((age != ${last_age:--1})) && shown="$shown ${lines[1]// /}"
+  last_age=$age last_at=$at last_left=${lines[1]// /}
+  # The date and time line, where it reads within a second of the age (the
+  # first tick, at start-up, may fall anywhere in a second).
+  clock=$(clock_time_of "${lines[0]:-}")
+  [ -n "$clock" ] || continue
+  clock=$(seconds_of "$clock")
+  ((clock - age <= 1 && age - clock <= 1)) || continue
+  if [ -n "$last_clock" ] && ((clock != last_clock)); then
+    ticks=$(((at - last_clock_at + 500 + 999) / 1000))
+    ((clock > last_clock && clock - last_clock <= ticks)) ||
+      fail "the time went from $last_clock s to $clock s of the day:$clock_steps"
+  fi
+  ((clock != ${last_clock:--1})) && clock_steps="$clock_steps $clock"
+  last_clock=$clock last_clock_at=$at
+done
+echo "read $readings screenshots, $unread not read; time left shown:$shown; clock:$clock_steps"
+((unread * 2 <= readings)) || fail "the panel could not be read in $unread of $readings screenshots"
+# 05:59:58 to 06:00:02 must have been seen, one after the other.
+((first_age <= 21598 && last_age >= 21602)) || fail "the readings did not span the minute:$shown"
+((last_clock >= 21602)) || fail "the date and time were not read past the minute:$clock_steps"
+echo "minute test passed"
