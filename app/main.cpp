@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
   orvanta::CreateForms();
-  orvanta::MainForm1->setSettingsPath(QString::fromStdString(orvanta::DefaultSettingsPath()));
+  orvanta::MainForm1->setSettingsFile(orvanta::DefaultSettingsPath());
 
   orvanta::ShutdownWatcher watcher([] {
     orvanta::MainForm1->saveForShutdown();
