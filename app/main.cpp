@@ -5,6 +5,7 @@
 
 #include <clocale>
 
+#include "app/display.h"
 #include "app/forms.h"
 #include "app/main_form.h"
 #include "app/shutdown.h"
@@ -14,6 +15,7 @@
 #include "settings/stored_settings.h"
 
 int main(int argc, char** argv) {
+  orvanta::PrepareDisplay();
   QApplication app(argc, argv);
   std::setlocale(LC_ALL, "");
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));

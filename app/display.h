@@ -1,0 +1,12 @@
+// Opening the display, before the application object exists: picks the
+// window system and turns a display that cannot be opened into one line on
+// standard error and exit status 1, in place of Qt's abort.
+#pragma once
+
+namespace orvanta {
+
+// Call before QApplication is constructed. Exits with status 1 when there is
+// no display at all.
+void PrepareDisplay();
+
+}  // namespace orvanta
