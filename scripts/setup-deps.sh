@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-utils xauth libxcb1-dev
+  openbox xclip weston qt6-wayland
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
 )
