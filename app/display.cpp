@@ -15,6 +15,9 @@ namespace orvanta {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+// Whether QT_QPA_PLATFORM is ours, to be taken back once Qt has read it: the
+// programs started from the Help menu choose their own platform.
+bool platformSetHere = false;
 
 struct HeldMessage {
   QtMsgType type;
@@ -50,7 +53,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 }
 
 // Runs once the application object is built, its platform with it.
-void PassOnHeldMessages() {
+void PlatformIsUp() {
+  if (platformSetHere) qunsetenv("QT_QPA_PLATFORM");
   for (const HeldMessage& held : heldMessages) {
     const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
     Forward(held.type, context, held.text);
@@ -67,9 +71,12 @@ void PrepareDisplay() {
     return std::string(value);
   });
   if (choice.kind == DisplayChoice::Kind::NoDisplay) ExitWithoutDisplay();
-  if (choice.kind == DisplayChoice::Kind::Platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platforms));
+  if (choice.kind == DisplayChoice::Kind::Platform) {
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platforms));
+    platformSetHere = true;
+  }
   previousHandler = qInstallMessageHandler(StartupMessageHandler);
-  qAddPreRoutine(PassOnHeldMessages);
+  qAddPreRoutine(PlatformIsUp);
 }
 
 }  // namespace orvanta

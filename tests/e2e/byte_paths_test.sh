@@ -19,6 +19,7 @@ cp "$(dirname "$program")/catalog.txt" "$install_dir/catalog.txt"
 cat >"$E2E_TMP/bin/xdg-open" <<VIEWER
 #!/bin/sh
 printf '%s\n' "\$@" >>"$E2E_TMP/viewer.log"
+echo "\${QT_QPA_PLATFORM-unset}" >"$E2E_TMP/viewer.platform"
 VIEWER
 chmod +x "$E2E_TMP/bin/xdg-open"
 
@@ -40,6 +41,9 @@ if xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1; then fai
 printf '%s\n%s\n' "$install_dir/orvanta.txt" "$install_dir/catalog.txt" >"$E2E_TMP/expected.log"
 cmp -s "$E2E_TMP/viewer.log" "$E2E_TMP/expected.log" ||
   fail "the viewer got: $(od -c "$E2E_TMP/viewer.log" | head -5)"
+
+# The platform the program chose for itself is not handed on.
+[ "$(cat "$E2E_TMP/viewer.platform")" = unset ] || fail "the viewer got QT_QPA_PLATFORM=$(cat "$E2E_TMP/viewer.platform")"
 
 exit_through_menu "$main"
 settings="$home/.config/orvanta/orvanta.ini"
