@@ -35,8 +35,10 @@ std::vector<HeldMessage> heldMessages;
 }
 
 void Forward(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (previousHandler) previousHandler(type, context, message);
-  else if (type != QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+  if (previousHandler)
+    previousHandler(type, context, message);
+  else if (type != QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
 // Until a platform is up, Qt's platform plugins explain each failed attempt

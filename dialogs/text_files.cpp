@@ -1,10 +1,10 @@
 #include "dialogs/text_files.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <string>
 

@@ -1,10 +1,9 @@
 #include "platform/ini_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <dirent.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -450,8 +449,10 @@ void IniFile::save(const std::vector<std::string>& lines) const {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 100 && !named; ++attempt) {
       tempPath = (dir / TemporaryName(targetName)).string();
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0) named = true;
-      else if (errno != EEXIST) break;
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        named = true;
+      else if (errno != EEXIST)
+        break;
     }
     ok = named;
   }

@@ -1,12 +1,12 @@
 #include "platform/qt/program_launch.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <vector>

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
@@ -5,8 +7,6 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
-#include <sys/stat.h>
-
 #include <csignal>
 
 #include "fixture.h"

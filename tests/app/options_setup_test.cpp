@@ -212,11 +212,15 @@ void OptionsSetupTest::dateBoxLimitsInputMethodText_data() {
   QTest::addColumn<int>("replaceFrom");
   QTest::addColumn<int>("replaceLength");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("fits") << "1/1/" << "1960" << 0 << 0 << "1/1/1960";
+  QTest::newRow("fits") << "1/1/"
+                        << "1960" << 0 << 0 << "1/1/1960";
   QTest::newRow("cut at the limit") << "1/1/" << QString(5000, QLatin1Char('9')) << 0 << 0 << "1/1/999999";
-  QTest::newRow("line breaks become blanks") << "" << "1/1\n19\r\n60 and more" << 0 << 0 << "1/1 19  60";
-  QTest::newRow("replacing makes room") << "1/1/19xx" << "6000" << -2 << 2 << "1/1/196000";
-  QTest::newRow("full box takes nothing") << "12/31/1999" << "5" << 0 << 0 << "12/31/1999";
+  QTest::newRow("line breaks become blanks") << ""
+                                             << "1/1\n19\r\n60 and more" << 0 << 0 << "1/1 19  60";
+  QTest::newRow("replacing makes room") << "1/1/19xx"
+                                        << "6000" << -2 << 2 << "1/1/196000";
+  QTest::newRow("full box takes nothing") << "12/31/1999"
+                                          << "5" << 0 << 0 << "12/31/1999";
 }
 
 void OptionsSetupTest::dateBoxLimitsInputMethodText() {

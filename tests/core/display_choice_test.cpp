@@ -18,7 +18,9 @@ TEST(ChooseDisplay, X11WhereverThereIsOneAndTheUsersChoiceAlways) {
   };
   const Case cases[] = {
       {"X11 only", {{"DISPLAY", ":0"}}, {Kind::Platform, "xcb"}},
-      {"X11 and Wayland: X11 first", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, {Kind::Platform, "xcb;wayland"}},
+      {"X11 and Wayland: X11 first",
+       {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+       {Kind::Platform, "xcb;wayland"}},
       {"Wayland only", {{"WAYLAND_DISPLAY", "wayland-0"}}, {Kind::Platform, "wayland"}},
       {"empty DISPLAY", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-0"}}, {Kind::Platform, "wayland"}},
       {"user's choice", {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, {Kind::UserChoice, ""}},
