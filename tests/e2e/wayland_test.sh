@@ -5,6 +5,9 @@
 set -euo pipefail
 program=$1
 . "$(dirname "$0")/lib.sh"
+# Under the sanitizers: the Wayland and EGL libraries have no frame pointers,
+# so only a full unwind lets the leak suppressions see whose memory it is.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 socket="orvanta-e2e-$$"
 XDG_RUNTIME_DIR="$E2E_TMP" weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
