@@ -337,7 +337,11 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
   const std::string keyName = NormaliseKey(key);
   const std::string entry = keyName + "=" + ReplaceChars(value, "\r\n");
 
-  std::vector<std::string> lines = lines_;
+  // A batch edits the object's own lines, which it can give back as they
+  // were; a single write edits a copy that only replaces them once saved.
+  std::vector<std::string> copy;
+  if (!inBatch_) copy = lines_;
+  std::vector<std::string>& lines = inBatch_ ? lines_ : copy;
   // The entry a read would find is the one replaced; otherwise the entry joins
   // the first occurrence of its section, after that occurrence's last entry.
   std::optional<std::size_t> replaceAt;
@@ -363,8 +367,9 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     lines.push_back("[" + sectionName + "]");
     lines.push_back(entry);
   }
-  if (!inBatch_) save(lines);
-  lines_ = std::move(lines);
+  if (inBatch_) return;
+  save(lines);
+  lines_ = std::move(copy);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value) {
