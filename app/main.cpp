@@ -12,6 +12,7 @@
 #include <string>
 #include <optional>
 
+#include "app/display.h"
 #include "app/forms.h"
 #include "app/main_form.h"
 #include "app/shutdown.h"
@@ -79,6 +80,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
 
+  orvanta::PrepareDisplay(argc, argv);
   QApplication app(argc, argv);
   // The launcher's name without ".desktop": the Wayland app id, so the
   // window finds its launcher's name and icon (on X11 the window class does).
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
   orvanta::CreateForms();
-  orvanta::MainForm1->setSettingsPath(QString::fromStdString(orvanta::DefaultSettingsPath()));
+  orvanta::MainForm1->setSettingsFile(orvanta::DefaultSettingsPath());
 
   orvanta::ShutdownWatcher watcher([] {
     if (const std::string error = orvanta::MainForm1->saveForShutdown(); !error.empty())

@@ -4,13 +4,16 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -19,6 +22,7 @@
 #include "dialogs/help_box.h"
 #include "dialogs/text_files.h"
 #include "platform/date_text.h"
+#include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/locale_values.h"
 #include "platform/qt/fonts.h"
@@ -241,31 +245,49 @@ void TMainForm1::copySettingsToClock() {
   state_.lifeExpectancy = static_cast<int16_t>(Options_Setup->lifeExpectancy());
 }
 
+void TMainForm1::setSettingsPath(const QString& path) { settingsFile_ = QFile::encodeName(path).toStdString(); }
+
+namespace {
+
+// Wayland tells a client neither where its window is nor lets it choose.
+bool WindowPositionIsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
 void TMainForm1::LoadSettings() {
   // Today's date is worked out before the file is read, so the default is
   // ready whatever the file holds. The year is written in full so that the
   // text reads back as the same day.
   const std::string todayText = ShortDateTextFullYear(CurrentDate());
-  const StoredSettings stored = ReadStoredSettings(IniFile(settingsPath_.toStdString()), todayText);
+  const StoredSettings stored = ReadStoredSettings(IniFile(settingsFile_), todayText);
 
+  // The stored corner is the outer window's, frame included, as pos() reports
+  // it when saving. The frame is not there yet while the window is being
+  // shown, so the corner goes to the window system as the frame's, and the
+  // window manager puts the frame there when it maps the window.
   move(x(), stored.windowTop);
   move(stored.windowLeft, y());
   setClientSize(stored.clientWidth, clientHeight());
   setClientSize(clientWidth(), stored.clientHeight);
+  loadedPosition_ = QPoint(stored.windowLeft, stored.windowTop);
+  if (QWindow* window = windowHandle()) window->setFramePosition(loadedPosition_);
   Options_Setup->applySettings(stored);
   Panel1->resize(stored.panelWidth, Panel1->height());
 }
 
 void TMainForm1::SaveSettings() {
+  // Without a home there is no file to write: the same error as a file that
+  // cannot be written, so the user learns the settings are not kept.
+  if (settingsFile_.empty()) throw Exception("Unable to write to " + std::string(kSettingsFileName));
   StoredSettings stored;
-  const QPoint corner = windowCorner();
+  const QPoint corner = WindowPositionIsKnown() ? windowCorner() : loadedPosition_;
   stored.windowTop = corner.y();
   stored.windowLeft = corner.x();
   stored.clientWidth = clientWidth();
   stored.clientHeight = clientHeight();
   Options_Setup->collectSettings(stored);
   stored.panelWidth = Panel1->width();
-  IniFile ini(settingsPath_.toStdString());
+  IniFile ini(settingsFile_);
   WriteStoredSettings(ini, stored);
 }
 

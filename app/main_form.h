@@ -25,9 +25,12 @@ class TMainForm1 : public QMainWindow, public TickView {
   explicit TMainForm1(QWidget* parent = nullptr);
 
   ClockState& clockState() { return state_; }
-  // Where the settings file lives; set before the window is shown.
-  void setSettingsPath(const QString& path) { settingsPath_ = path; }
-  const QString& settingsPath() const { return settingsPath_; }
+  // Where the settings file lives; set before the window is shown. The file
+  // name is kept as the bytes the system gives, which need not be UTF-8; an
+  // empty one means there is nowhere to keep the settings.
+  void setSettingsPath(const QString& path);
+  void setSettingsFile(std::string path) { settingsFile_ = std::move(path); }
+  const std::string& settingsFile() const { return settingsFile_; }
 
   int clientWidth() const;
   int clientHeight() const;
@@ -97,7 +100,10 @@ class TMainForm1 : public QMainWindow, public TickView {
   QAction* About_Option;
 
   ClockState state_;
-  QString settingsPath_;
+  std::string settingsFile_;
+  // The outer corner the settings file gave, written back unchanged where the
+  // window system cannot say where the window is.
+  QPoint loadedPosition_;
   bool formShown_ = false;
   bool shuttingDown_ = false;
   std::string shutdownError_;

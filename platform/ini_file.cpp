@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -144,6 +146,56 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+constexpr std::string_view kTempLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempSuffix = 6;
+
+// ".orvanta.ini.XXXXXX", the form mkostemp also gives.
+std::string TemporaryName(const std::string& targetName) {
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kTempLetters.size() - 1);
+  std::string out = "." + targetName + ".";
+  for (std::size_t i = 0; i < kTempSuffix; ++i) out += kTempLetters[pick(random)];
+  return out;
+}
+
+bool IsTemporaryOf(std::string_view entry, const std::string& targetName) {
+  const std::string prefix = "." + targetName + ".";
+  if (entry.size() != prefix.size() + kTempSuffix || entry.substr(0, prefix.size()) != prefix) return false;
+  for (char c : entry.substr(prefix.size()))
+    if (kTempLetters.find(c) == std::string_view::npos) return false;
+  return true;
+}
+
+// Temporaries of this file's name that a killed save left behind.
+void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& targetName) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (const dirent* e = ::readdir(d)) {
+    if (!IsTemporaryOf(e->d_name, targetName)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      ::unlinkat(::dirfd(d), e->d_name, 0);
+  }
+  ::closedir(d);
+}
+
+// Follows symbolic links to the file they finally name, which need not exist
+// yet; a relative link is taken from its own directory. nullopt for a loop.
+std::optional<std::filesystem::path> FinalTarget(const std::string& path) {
+  std::filesystem::path current(path);
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return std::nullopt;
+    link.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path next(link);
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int32_t> ParseIniInteger(std::string_view text) {
@@ -270,7 +322,11 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
   const std::string keyName = NormaliseKey(key);
   const std::string entry = keyName + "=" + ReplaceChars(value, "\r\n");
 
-  std::vector<std::string> lines = lines_;
+  // A batch edits the object's own lines, which it can give back as they
+  // were; a single write edits a copy that only replaces them once saved.
+  std::vector<std::string> copy;
+  if (!inBatch_) copy = lines_;
+  std::vector<std::string>& lines = inBatch_ ? lines_ : copy;
   // The entry a read would find is the one replaced; otherwise the entry joins
   // the first occurrence of its section, after that occurrence's last entry.
   std::optional<std::size_t> replaceAt;
@@ -296,8 +352,9 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     lines.push_back("[" + sectionName + "]");
     lines.push_back(entry);
   }
+  if (inBatch_) return;
   save(lines);
-  lines_ = std::move(lines);
+  lines_ = std::move(copy);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value) {
@@ -308,18 +365,56 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
   writeString(section, key, value ? "1" : "0");
 }
 
-// A temporary file beside the target, flushed to disk and renamed over it:
-// an interrupted or failed write leaves either the old file or the new one,
-// never half of one.
+IniFile::Batch::Batch(IniFile& file) : file_(file), before_(file.lines_) {
+  // A batch inside a batch belongs to the outer one.
+  done_ = file_.inBatch_;
+  file_.inBatch_ = true;
+}
+
+IniFile::Batch::~Batch() {
+  if (done_) return;
+  file_.inBatch_ = false;
+  file_.lines_ = std::move(before_);
+}
+
+void IniFile::Batch::commit() {
+  if (done_) return;
+  done_ = true;
+  file_.inBatch_ = false;
+  try {
+    file_.save(file_.lines_);
+  } catch (...) {
+    file_.lines_ = std::move(before_);
+    throw;
+  }
+}
+
+// The content goes into a file that has no name until it is complete and on
+// disk (O_TMPFILE), is then linked under a temporary name and renamed over
+// the target: a failed or interrupted save leaves the old file or the new
+// one, never half of one, and a kill can only leave a temporary in the
+// moment between link and rename; those are swept up by the next save.
 void IniFile::save(const std::vector<std::string>& lines) const {
   const std::string name = FileNameOf(path_);
+  const auto target = FinalTarget(path_);
+  if (!target) ThrowWriteError(name);
   namespace fs = std::filesystem;
-  const fs::path target(path_);
-  fs::path dir = target.parent_path();
+  fs::path dir = target->parent_path();
   if (dir.empty()) dir = ".";
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) ThrowWriteError(name);
+
+  struct stat old {};
+  const bool exists = ::stat(target->c_str(), &old) == 0;
+  // The permission bits are the user's word even for root, whom access()
+  // would always let through.
+  if (exists && S_ISREG(old.st_mode) && ((old.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0))
+    ThrowWriteError(name);
+  const mode_t mode = (exists && S_ISREG(old.st_mode)) ? (old.st_mode & 07777) : NewFileMode();
+
+  const std::string targetName = target->filename().string();
+  RemoveStaleTemporaries(dir, targetName);
 
   std::string content;
   for (const auto& line : lines) {
@@ -327,19 +422,34 @@ void IniFile::save(const std::vector<std::string>& lines) const {
     content += '\n';
   }
 
-  std::string tempPath = (dir / ("." + name + ".XXXXXX")).string();
-  const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
-  if (fd < 0) ThrowWriteError(name);
-
-  struct stat old {};
-  const mode_t mode = (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? (old.st_mode & 07777) : NewFileMode();
+  std::string tempPath;
+  bool named = false;
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // File systems without unnamed files: a named temporary from the start.
+    tempPath = (dir / ("." + targetName + ".XXXXXX")).string();
+    fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0) ThrowWriteError(name);
+    named = true;
+  }
   bool ok = ::fchmod(fd, mode) == 0;
   ok = ok && WriteAll(fd, content);
   ok = ok && ::fsync(fd) == 0;
+  if (ok && !named) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100 && !named; ++attempt) {
+      tempPath = (dir / TemporaryName(targetName)).string();
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        named = true;
+      else if (errno != EEXIST)
+        break;
+    }
+    ok = named;
+  }
   ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tempPath.c_str(), path_.c_str()) == 0;
+  ok = ok && ::rename(tempPath.c_str(), target->c_str()) == 0;
   if (!ok) {
-    ::unlink(tempPath.c_str());
+    if (named) ::unlink(tempPath.c_str());
     ThrowWriteError(name);
   }
   // Makes the rename itself durable; the new file is already in place, so a

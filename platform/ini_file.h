@@ -1,7 +1,8 @@
 // An initialisation file in the Windows form: [section] lines, key=value
 // entries. Sections and keys match regardless of case; the section with the
 // empty name ([]) is a section like any other. Reads come from the content
-// loaded at construction; every write replaces the whole file atomically.
+// loaded at construction; every write replaces the whole file atomically, or
+// once for a whole batch of writes.
 #pragma once
 
 #include <cstdint>
@@ -39,9 +40,31 @@ class IniFile {
 
   // Throws Exception("Unable to write to <file name>") and leaves the file on
   // disk as it was when the write fails. Line breaks in a value become blanks.
+  // A file without write permission, even for root, counts as one that cannot
+  // be written. A symbolic link stays a link: its final target is replaced.
   void writeString(std::string_view section, std::string_view key, std::string_view value);
   void writeInteger(std::string_view section, std::string_view key, int32_t value);
   void writeBool(std::string_view section, std::string_view key, bool value);
+
+  // While a batch is open, writes change only the content in memory;
+  // commit() then replaces the file once with all of them, so a reader (or a
+  // kill) sees either every write of the batch or none. A batch that ends
+  // without commit() gives the object back the content it started with.
+  class Batch {
+   public:
+    explicit Batch(IniFile& file);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Throws like the single writes; the file and the object then keep the
+    // content from before the batch.
+    void commit();
+
+   private:
+    IniFile& file_;
+    std::vector<std::string> before_;
+    bool done_ = false;
+  };
 
  private:
   IniFile() = default;
@@ -53,6 +76,7 @@ class IniFile {
 
   std::string path_;
   bool inMemory_ = false;
+  bool inBatch_ = false;
   // Every line as read, without its line break; comments and unrecognised
   // lines are kept so that a write gives them back untouched.
   std::vector<std::string> lines_;

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xdotool x11-utils xauth libxcb1-dev openbox
+  xvfb xdotool x11-utils xauth libxcb1-dev openbox xclip
   weston qt6-wayland
   libfaketime imagemagick util-linux tzdata
   fonts-dejavu-core fonts-liberation

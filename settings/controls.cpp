@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -44,22 +46,54 @@ void LimitedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* action : menu->actions()) {
     if (action->objectName() == QLatin1String("edit-paste")) {
       action->disconnect();
-      connect(action, &QAction::triggered, this, &LimitedLineEdit::pasteWithinLimit);
+      connect(action, &QAction::triggered, this, [this] { pasteWithinLimit(); });
     }
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
 
-void LimitedLineEdit::pasteWithinLimit() {
-  QString clip = QApplication::clipboard()->text();
-  clip.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-  const int fits = room();
-  if (int(clip.size()) > fits) {
-    QApplication::beep();
-    clip.truncate(fits);
+// The X selection pasted with the middle button, which QLineEdit would insert
+// whole. As there, it goes in at the cursor the press has just placed, in
+// place of nothing: the selection is given up first.
+void LimitedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+    deselect();
+    pasteWithinLimit(QClipboard::Selection);
+    event->accept();
+    return;
   }
-  if (!clip.isEmpty() || hasSelectedText()) insert(clip);
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+// An input method's committed text obeys the limit like typing; what it is
+// still composing is only shown, not yet in the text.
+void LimitedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  const int replaced = std::min<int>(event->replacementLength(), int(text().size()));
+  const QString fits = fitted(commit, room() + (hasSelectedText() ? 0 : replaced));
+  if (fits == commit) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  if (fits.size() < commit.size()) QApplication::beep();
+  QInputMethodEvent cut(event->preeditString(), event->attributes());
+  cut.setCommitString(fits, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&cut);
+  event->accept();
+}
+
+QString LimitedLineEdit::fitted(QString text, int room) const {
+  text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  if (int(text.size()) > room) text.truncate(std::max(0, room));
+  return text;
+}
+
+void LimitedLineEdit::pasteWithinLimit(QClipboard::Mode mode) {
+  const QString clip = QApplication::clipboard()->text(mode);
+  const QString fits = fitted(clip, room());
+  if (fits.size() < clip.size()) QApplication::beep();
+  if (!fits.isEmpty() || hasSelectedText()) insert(fits);
 }
 
 bool ParseSpinEditText(const QString& text, int32_t& value) {

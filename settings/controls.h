@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -12,7 +13,9 @@
 
 namespace orvanta {
 
-// Typing and pasting stop at the limit; setText() never cuts.
+// Typing and pasting stop at the limit, whichever way the text comes: keys,
+// the clipboard, the X selection under the middle button, an input method.
+// Line breaks in pasted text become blanks. setText() never cuts.
 class LimitedLineEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -22,9 +25,13 @@ class LimitedLineEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  void pasteWithinLimit();
+  void pasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
+  // What may still be put in: at most room() characters, no line breaks.
+  QString fitted(QString text, int room) const;
   int room() const;
 
   int typingLimit_;

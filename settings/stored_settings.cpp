@@ -31,6 +31,9 @@ StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText
 }
 
 void WriteStoredSettings(IniFile& ini, const StoredSettings& s) {
+  // All nine entries reach the disk together: a kill or a failure in the
+  // middle of a save leaves the file as it was, never half old, half new.
+  IniFile::Batch batch(ini);
   ini.writeInteger(kSection, "window_top_posn", s.windowTop);
   ini.writeInteger(kSection, "window_left_posn", s.windowLeft);
   ini.writeInteger(kSection, "window_ClientWidth", s.clientWidth);
@@ -40,11 +43,12 @@ void WriteStoredSettings(IniFile& ini, const StoredSettings& s) {
   ini.writeBool(kSection, "Colon_RadioButton", s.colonChecked);
   ini.writeBool(kSection, "YDHMS_RadioButton", s.ydhmsChecked);
   ini.writeInteger(kSection, "Panel1.Width", s.panelWidth);
+  batch.commit();
 }
 
 std::string DefaultSettingsPath() {
   const std::string dir = SettingsDirectory();
-  return dir.empty() ? std::string("orvanta.ini") : dir + "/orvanta.ini";
+  return dir.empty() ? std::string() : dir + "/" + std::string(kSettingsFileName);
 }
 
 }  // namespace orvanta

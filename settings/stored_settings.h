@@ -40,11 +40,15 @@ inline constexpr int32_t kMaxLifeExpectancy = 200;
 // todayText is the date of birth when the file has none.
 StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText);
 
-// Writes the nine entries in order. Throws Exception("Unable to write to
-// <file name>"); the entries after a failed one are not written.
+// Writes the nine entries in order and replaces the file once with all of
+// them. Throws Exception("Unable to write to <file name>"); the file then
+// keeps every entry it had.
 void WriteStoredSettings(IniFile& ini, const StoredSettings& settings);
 
-// orvanta.ini in the settings directory.
+inline constexpr std::string_view kSettingsFileName = "orvanta.ini";
+
+// orvanta.ini in the settings directory, as bytes; empty when the user has no
+// home to keep it in.
 std::string DefaultSettingsPath();
 
 }  // namespace orvanta

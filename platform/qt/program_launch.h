@@ -3,6 +3,8 @@
 // or watched once it runs.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +17,8 @@ QString FindOnPath(const QString& name);
 // however many blanks or shell characters it holds. False only when the
 // process could not be started at all.
 bool StartDetached(const QString& program, const QStringList& arguments);
+// The same with each argument as the exact bytes the program gets: file
+// names need not be UTF-8, and a QString cannot carry the bytes that are not.
+bool StartDetached(const QString& program, const QList<QByteArray>& arguments);
 
 }  // namespace orvanta

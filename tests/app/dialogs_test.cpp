@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +52,14 @@ class FakeViewer {
 
   QString record() const { return dir_.filePath(QStringLiteral("record")); }
   bool started() const { return QFileInfo::exists(record()); }
+  // The arguments as the bytes the viewer got.
+  QList<QByteArray> rawArguments() const {
+    QFile file(record());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+  }
   QStringList arguments() const {
     QFile file(record());
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -100,6 +112,7 @@ class DialogsTest : public QObject {
   void noViewerOnThePathShowsTheNotepadMessage_data();
   void noViewerOnThePathShowsTheNotepadMessage();
   void catalogBesideTheProgramIsOpened();
+  void textFilesInADirectoryNotInUtf8KeepTheirBytes();
   void missingCatalogShowsTheMessageAndStartsNothing();
 };
 
@@ -338,6 +351,28 @@ void DialogsTest::catalogBesideTheProgramIsOpened() {
   ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral("Orvanta v1.5"));
   QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
   QCOMPARE(viewer.arguments(), QStringList({"1", catalog.fileName()}));
+}
+
+void DialogsTest::textFilesInADirectoryNotInUtf8KeepTheirBytes() {
+  QTemporaryDir base;
+  const QByteArray dir = QFile::encodeName(base.path()) + "/J\xF6rg's \xFF tools";
+  QVERIFY(::mkdir(dir.constData(), 0700) == 0);
+  const QByteArray catalog = dir + "/catalog.txt";
+  const int fd = ::open(catalog.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  QVERIFY(fd >= 0);
+  ::close(fd);
+  const QByteArray program = dir + "/orvanta.bin";
+  QCOMPARE(ReadmePathFor(program), dir + "/orvanta.txt");
+  {
+    FakeViewer viewer;
+    ViewTextFile(ReadmePathFor(program));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+    QCOMPARE(viewer.rawArguments(), QList<QByteArray>({"1", dir + "/orvanta.txt"}));
+  }
+  FakeViewer viewer;
+  ViewCatalogBeside(program, QStringLiteral("Orvanta v1.5"));
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+  QCOMPARE(viewer.rawArguments(), QList<QByteArray>({"1", catalog}));
 }
 
 void DialogsTest::missingCatalogShowsTheMessageAndStartsNothing() {

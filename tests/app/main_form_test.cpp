@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
@@ -47,6 +49,7 @@ class MainFormTest : public QObject {
   void loadReadsEachEntryAsWritten_data();
   void loadReadsEachEntryAsWritten();
   void closeWritesExactlyTheNineEntries();
+  void failedWriteShowsTheErrorAndKeepsTheWindowOpen_data();
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
@@ -272,15 +275,39 @@ void MainFormTest::closeWritesExactlyTheNineEntries() {
   QCOMPARE(MainForm1->y(), 40);
 }
 
-void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
-  Program program;
-  program.start();
+void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen_data() {
+  QTest::addColumn<QString>("obstacle");
   // A settings "directory" that is a plain file cannot take the new file,
   // whoever runs the test.
-  QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
-  QVERIFY(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  MainForm1->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+  QTest::newRow("directory is a file") << "file in the way";
+  // Read-only by the user's choice: refused even for root.
+  QTest::newRow("read-only file") << "read-only";
+  // No home anywhere: there is no file to keep the settings in.
+  QTest::newRow("nowhere to keep it") << "no path";
+}
+
+void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
+  QFETCH(QString, obstacle);
+  Program program;
+  const QByteArray original("[]\nlife_expectancy=80\n");
+  program.writeSettings(original);
+  program.start();
+  if (obstacle == QLatin1String("file in the way")) {
+    QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MainForm1->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+  } else if (obstacle == QLatin1String("read-only")) {
+    QVERIFY(QFile::setPermissions(program.settingsPath(),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  } else {
+    MainForm1->setSettingsFile({});
+  }
+  const auto inode = [&program] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(program.settingsPath()).constData(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto inodeBefore = inode();
 
   QStringList seen;
   for (int i = 0; i < 2; ++i) {
@@ -297,6 +324,11 @@ void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
   }
   QCOMPARE(seen, QStringList({QStringLiteral("Unable to write to orvanta.ini."),
                               QStringLiteral("Unable to write to orvanta.ini.")}));
+  // Nothing of the old file is lost, and it is the same file.
+  QCOMPARE(program.readSettings(), original);
+  QCOMPARE(inode(), inodeBefore);
+  QCOMPARE(QDir(program.dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("orvanta")),
+           QStringList({QStringLiteral("orvanta.ini")}));
 }
 
 void MainFormTest::windowAndMenuAreAsDesigned() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -58,6 +59,8 @@ class OptionsSetupTest : public QObject {
   void formatSwitchShowsAtTheNextTickWhileOpen();
   void escapeDoesNothing();
   void dateBoxLimitsTypingOnly();
+  void dateBoxLimitsInputMethodText_data();
+  void dateBoxLimitsInputMethodText();
   void numberBoxKeysAndSteps_data();
   void numberBoxKeysAndSteps();
   void numberBoxReadsItsText_data();
@@ -201,6 +204,39 @@ void OptionsSetupTest::dateBoxLimitsTypingOnly() {
   box->end(false);
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(box->text(), QStringLiteral("1/1/123456"));
+}
+
+void OptionsSetupTest::dateBoxLimitsInputMethodText_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("commit");
+  QTest::addColumn<int>("replaceFrom");
+  QTest::addColumn<int>("replaceLength");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("fits") << "1/1/"
+                        << "1960" << 0 << 0 << "1/1/1960";
+  QTest::newRow("cut at the limit") << "1/1/" << QString(5000, QLatin1Char('9')) << 0 << 0 << "1/1/999999";
+  QTest::newRow("line breaks become blanks") << ""
+                                             << "1/1\n19\r\n60 and more" << 0 << 0 << "1/1 19  60";
+  QTest::newRow("replacing makes room") << "1/1/19xx"
+                                        << "6000" << -2 << 2 << "1/1/196000";
+  QTest::newRow("full box takes nothing") << "12/31/1999"
+                                          << "5" << 0 << 0 << "12/31/1999";
+}
+
+void OptionsSetupTest::dateBoxLimitsInputMethodText() {
+  QFETCH(QString, start);
+  QFETCH(QString, commit);
+  QFETCH(int, replaceFrom);
+  QFETCH(int, replaceLength);
+  QFETCH(QString, expected);
+  LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox");
+  box->setText(start);
+  box->setFocus();
+  box->end(false);
+  QInputMethodEvent event;
+  event.setCommitString(commit, replaceFrom, replaceLength);
+  QApplication::sendEvent(box, &event);
+  QCOMPARE(box->text(), expected);
 }
 
 void OptionsSetupTest::numberBoxKeysAndSteps_data() {

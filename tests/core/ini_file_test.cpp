@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -410,6 +411,126 @@ TEST(IniFileWriting, FailuresLeaveTheOldFileAndNameIt) {
   EXPECT_EQ(ini.readString("", "k", "-"), "-");
   ini.writeString("", "k", "1");
   EXPECT_EQ(ReadFile(path), "; keep me\n[]\nlife_expectancy=80\nk=1\n");
+}
+
+TEST(IniFileWriting, ABatchReplacesTheFileOnceWithAllItsWrites) {
+  TempDir dir;
+  const auto path = dir / "orvanta.ini";
+  WriteFile(path, "[]\nlife_expectancy=80\n");
+  IniFile ini(path.string());
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  {
+    IniFile::Batch batch(ini);
+    ini.writeInteger("", "life_expectancy", 90);
+    ini.writeString("", "date_of_birth", "1/2/1970");
+    // Nothing reaches the disk before the commit; reads see the new values.
+    EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=80\n");
+    EXPECT_EQ(ini.readInteger("", "life_expectancy", 0), 90);
+    batch.commit();
+  }
+  EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=90\ndate_of_birth=1/2/1970\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+
+  // A batch left without a commit changes neither the file nor the object.
+  {
+    IniFile::Batch batch(ini);
+    ini.writeInteger("", "life_expectancy", 5);
+  }
+  EXPECT_EQ(ini.readInteger("", "life_expectancy", 0), 90);
+  EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=90\ndate_of_birth=1/2/1970\n");
+
+  // A commit that fails keeps the content from before the batch, in both.
+  fs::remove(path);
+  fs::create_directory(path);
+  {
+    IniFile::Batch batch(ini);
+    ini.writeInteger("", "life_expectancy", 7);
+    try {
+      batch.commit();
+      ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.message(), "Unable to write to orvanta.ini");
+    }
+  }
+  EXPECT_EQ(ini.readInteger("", "life_expectancy", 0), 90);
+}
+
+TEST(IniFileWriting, ALinkStaysALinkAndItsTargetIsReplaced) {
+  struct Case {
+    const char* name;
+    std::string link;  // what the link holds; "" for a link to a link
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"absolute", "ABSOLUTE", true},
+      {"relative, into another directory", "../dotfiles/orvanta.ini", true},
+      {"to a link", "", true},
+      {"to a file not there yet", "../dotfiles/orvanta.ini", false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    fs::create_directories(dir / "config");
+    fs::create_directories(dir / "dotfiles");
+    const auto target = dir / "dotfiles" / "orvanta.ini";
+    if (c.targetExists) WriteFile(target, "[]\nlife_expectancy=80\n");
+    const auto link = dir / "config" / "orvanta.ini";
+    if (std::string(c.link) == "ABSOLUTE") {
+      fs::create_symlink(target, link);
+    } else if (c.link.empty()) {
+      fs::create_symlink("../dotfiles/orvanta.ini", dir / "config" / "middle.ini");
+      fs::create_symlink("middle.ini", link);
+    } else {
+      fs::create_symlink(c.link, link);
+    }
+    IniFile ini(link.string());
+    ini.writeInteger("", "life_expectancy", 90);
+    EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+    EXPECT_EQ(ReadFile(target), "[]\nlife_expectancy=90\n") << c.name;
+    // The temporary was made beside the target, and is gone.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "dotfiles"), fs::directory_iterator()), 1) << c.name;
+  }
+
+  TempDir dir;
+  fs::create_symlink("loop.ini", dir / "loop.ini");
+  IniFile loop((dir / "loop.ini").string());
+  EXPECT_EQ(ExpectWriteError(loop), "Unable to write to loop.ini");
+}
+
+TEST(IniFileWriting, AReadOnlyFileIsNotReplaced) {
+  TempDir dir;
+  const auto path = dir / "orvanta.ini";
+  const std::string original = "[]\nlife_expectancy=80\n";
+  WriteFile(path, original);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  IniFile ini(path.string());
+  EXPECT_EQ(ExpectWriteError(ini), "Unable to write to orvanta.ini");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(IniFileWriting, TemporariesThatAKilledSaveLeftAreSweptUp) {
+  TempDir dir;
+  const auto path = dir / "orvanta.ini";
+  WriteFile(path, "[]\n");
+  for (const char* stale : {".orvanta.ini.a1B2c3", ".orvanta.ini.XXXXXX"}) WriteFile(dir / stale, "[]\nk=");
+  // Not ours: other names, and a directory of our pattern, stay.
+  for (const char* other : {".orvanta.ini.toolong1", "orvanta.ini.a1B2c3", ".other.ini.a1B2c3"})
+    WriteFile(dir / other, "x");
+  fs::create_directory(dir / ".orvanta.ini.dirdir");
+  IniFile ini(path.string());
+  ini.writeInteger("", "k", 1);
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"orvanta.ini", ".orvanta.ini.toolong1", "orvanta.ini.a1B2c3",
+                                          ".other.ini.a1B2c3", ".orvanta.ini.dirdir"}));
 }
 
 TEST(IniFileWriting, InMemoryContentRefusesWrites) {

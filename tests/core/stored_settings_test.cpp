@@ -160,18 +160,22 @@ TEST(WriteStoredSettings, WritesExactlyTheNineEntriesInOrder) {
   EXPECT_EQ(ReadStoredSettings(IniFile(path.string()), kToday), s);
 }
 
-TEST(WriteStoredSettings, StopsAtTheFirstEntryThatCannotBeWritten) {
+TEST(WriteStoredSettings, AFailedSaveLeavesTheOldFileWhole) {
   const TempDir dir;
   const auto path = dir / "orvanta.ini";
+  const std::string old = "[]\nlife_expectancy=90\n; the user's own note\n";
+  {
+    std::ofstream out(path);
+    out << old;
+  }
   StoredSettings s;
   s.dateOfBirth = "1/1/1960";
-  const std::string firstFour =
-      "[]\nwindow_top_posn=300\nwindow_left_posn=250\nwindow_ClientWidth=300\nwindow_ClientHeight=150\n";
   IniFile ini(path.string());
   std::string message;
   {
-    // Room for the first four entries, not for the date of birth after them.
-    const testing::ScopedFileSizeLimit limit(firstFour.size() + 1);
+    // Room for the old file and one more entry, not for all nine: the save
+    // is one replacement, so not even the first may land.
+    const testing::ScopedFileSizeLimit limit(old.size() + 40);
     try {
       WriteStoredSettings(ini, s);
     } catch (const Exception& e) {
@@ -179,7 +183,7 @@ TEST(WriteStoredSettings, StopsAtTheFirstEntryThatCannotBeWritten) {
     }
   }
   EXPECT_EQ(message, "Unable to write to orvanta.ini");
-  EXPECT_EQ(ReadFile(path), firstFour);
+  EXPECT_EQ(ReadFile(path), old);
 
   IniFile memory = IniFile::FromContent("");
   EXPECT_THROW(WriteStoredSettings(memory, s), Exception);

@@ -7,9 +7,11 @@
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
+WM_PID=""
 
 e2e_cleanup() {
   [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -151,3 +153,42 @@ wait_exit() {
   done
   fail "program did not exit"
 }
+
+# A real window manager on the test display, so windows get frames; returns
+# once it has taken over the screen.
+start_openbox() {
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 1 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      sleep 0.3
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "openbox did not take over the display"
+}
+
+# frame_corner WINDOW: "LEFT TOP" of the window's outer frame on the screen.
+frame_corner() {
+  local info extents left top
+  info=$(xwininfo -id "$1")
+  left=$(sed -n 's/^  Absolute upper-left X: *//p' <<<"$info")
+  top=$(sed -n 's/^  Absolute upper-left Y: *//p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p')
+  [ -n "$extents" ] || extents="0, 0, 0, 0"
+  IFS=', ' read -r el _ et _ <<<"$extents"
+  echo "$((left - el)) $((top - et))"
+}
+
+# File | Exit through the menu, then waits for the program to end.
+exit_through_menu() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowactivate --sync "$1"
+  xdotool key --clearmodifiers alt+f
+  sleep 0.3
+  xdotool key x
+  wait_exit || fail "exit code $?"
+}
+
+# ini_value KEY: the value of KEY in the settings file.
+ini_value() { sed -n "s/^$1=//p" "$(settings_file)"; }

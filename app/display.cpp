@@ -1,0 +1,98 @@
+#include "app/display.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display_choice.h"
+
+namespace orvanta {
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+// Whether QT_QPA_PLATFORM is ours, to be taken back once Qt has read it: the
+// programs started from the Help menu choose their own platform.
+bool platformSetHere = false;
+
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+[[noreturn]] void ExitWithoutDisplay() {
+  std::fputs(kNoDisplayMessage, stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+  // Nothing was shown and nothing is saved: no window exists yet.
+  std::_Exit(1);
+}
+
+void Forward(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (previousHandler)
+    previousHandler(type, context, message);
+  else if (type != QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+// Until a platform is up, Qt's platform plugins explain each failed attempt
+// at length and end with a fatal message, which aborts; the user gets one
+// line instead. What was said before a platform did come up is passed on
+// then, and later messages are Qt's business as usual.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (QGuiApplication::platformName().isEmpty()) {
+    if (type == QtFatalMsg) ExitWithoutDisplay();
+    heldMessages.push_back({type, QByteArray(context.category ? context.category : "default"), message});
+    return;
+  }
+  Forward(type, context, message);
+}
+
+// Runs once the application object is built, its platform with it.
+void PlatformIsUp() {
+  if (platformSetHere) qunsetenv("QT_QPA_PLATFORM");
+  for (const HeldMessage& held : heldMessages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+    Forward(held.type, context, held.text);
+  }
+  heldMessages.clear();
+}
+
+// Qt takes -platform NAME, --platform NAME and either with "=NAME".
+bool PlatformOnCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    if (argument == "-platform" || argument.starts_with("-platform=")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PrepareDisplay(int argc, char** argv) {
+  const bool chosenOnCommandLine = PlatformOnCommandLine(argc, argv);
+  const DisplayChoice choice = ChooseDisplay([chosenOnCommandLine](const char* name) -> std::optional<std::string> {
+    // The command line's platform stands where QT_QPA_PLATFORM would.
+    if (chosenOnCommandLine && std::string_view(name) == "QT_QPA_PLATFORM") return std::string("command line");
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+  });
+  if (choice.kind == DisplayChoice::Kind::NoDisplay) ExitWithoutDisplay();
+  if (choice.kind == DisplayChoice::Kind::Platform) {
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platforms));
+    platformSetHere = true;
+  }
+  previousHandler = qInstallMessageHandler(StartupMessageHandler);
+  qAddPreRoutine(PlatformIsUp);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,14 @@
+// Opening the display, before the application object exists: picks the
+// window system and turns a display that cannot be opened into one line on
+// standard error and exit status 1, in place of Qt's abort.
+#pragma once
+
+namespace orvanta {
+
+// Call before QApplication is constructed, with the command line it gets.
+// Exits with status 1 when there is no display at all. A platform named on
+// the command line (Qt's -platform) is the user's choice, like one named in
+// QT_QPA_PLATFORM.
+void PrepareDisplay(int argc, char** argv);
+
+}  // namespace orvanta

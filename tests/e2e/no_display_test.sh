@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Without a display to open the program says so in one line on standard error
+# and ends with status 1, whatever is missing; it neither aborts nor writes
+# any settings.
+set -euo pipefail
+program=$1
+. "$(dirname "$0")/lib.sh"
+
+mkdir -p "$E2E_TMP/no-plugins"
+check() {
+  local what=$1 rc=0
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$E2E_TMP/config" \
+    XDG_RUNTIME_DIR="$E2E_TMP" "$@" timeout 20 "$program" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || rc=$?
+  [ "$rc" = 1 ] || fail "$what: exit status $rc; stderr: $(cat "$E2E_TMP/err")"
+  [ "$(wc -l <"$E2E_TMP/err")" = 1 ] || fail "$what: stderr is not one line: $(cat "$E2E_TMP/err")"
+  grep -q "DISPLAY" "$E2E_TMP/err" || fail "$what: the line does not say what is needed: $(cat "$E2E_TMP/err")"
+  [ ! -s "$E2E_TMP/out" ] || fail "$what: wrote to standard output"
+  [ ! -e "$E2E_TMP/config/orvanta/orvanta.ini" ] || fail "$what: wrote a settings file"
+}
+
+check "nothing set"
+check "empty variables" DISPLAY= WAYLAND_DISPLAY=
+check "no X server at DISPLAY" DISPLAY=:4711
+check "no compositor at WAYLAND_DISPLAY" WAYLAND_DISPLAY=orvanta-nowhere
+check "neither there" DISPLAY=:4711 WAYLAND_DISPLAY=orvanta-nowhere
+check "the user's platform cannot start" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=orvanta-nowhere
+check "no platform plugin" DISPLAY=:4711 QT_QPA_PLATFORM_PLUGIN_PATH="$E2E_TMP/no-plugins"
+echo "no-display test passed"

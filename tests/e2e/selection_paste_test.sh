@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The X selection pasted into the date box with the middle button obeys the
+# box's ten-character limit and its line-break rule, as typing and Ctrl+V do.
+set -euo pipefail
+program=$1
+. "$(dirname "$0")/lib.sh"
+
+start_xvfb
+XCLIP_PID=""
+trap '[ -n "$XCLIP_PID" ] && kill "$XCLIP_PID" 2>/dev/null; e2e_cleanup' EXIT
+
+start_program "$program"
+main=$(wait_window "Orvanta v1.5")
+sleep 0.5
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key s
+setup=$(wait_window "Orvanta v1.5 Setup ...")
+sleep 0.3
+
+# Empty the box, then paste a valid date followed by a long tail of lines.
+xdotool mousemove --window "$setup" 160 46 click 1
+xdotool key ctrl+a BackSpace
+{
+  printf '01/02/1970'
+  for _ in $(seq 1 500); do printf '\nmore text'; done
+} | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+XCLIP_PID=$!
+sleep 0.5
+xdotool mousemove --window "$setup" 160 46 click 2
+sleep 0.3
+# OK: a box with more than the date in it would not parse, and would say so.
+xdotool key Return
+sleep 0.8
+if xdotool search --onlyvisible --name '^orvanta$' >/dev/null 2>&1; then fail "the pasted text was not a date"; fi
+if xdotool search --onlyvisible --name '^Orvanta v1\.5 Setup \.\.\.$' >/dev/null 2>&1; then fail "the dialog is still open"; fi
+exit_through_menu "$main"
+[ "$(ini_value date_of_birth)" = "01/02/1970" ] || fail "date_of_birth is '$(ini_value date_of_birth | head -c 80)'"
+
+echo "selection paste test passed"
