@@ -150,8 +150,14 @@ void TMainForm1::createMenu() {
   View_Shareware_Catalog_Option->setObjectName(QStringLiteral("View_Shareware_Catalog_Option"));
   About_Option->setObjectName(QStringLiteral("About_Option"));
 
+  // Each command runs from the event loop once whatever chose it has
+  // returned: a menu click, a shortcut, or a screen reader's or test
+  // driver's call through accessibility, which would otherwise get no answer
+  // until the modal dialog the command opens had closed.
   const auto route = [this](QAction* action, void (TMainForm1::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    connect(
+        action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); },
+        Qt::QueuedConnection);
   };
   route(Settings_Option, &TMainForm1::SettingsOptionClick);
   route(Exit_Option, &TMainForm1::ExitOptionClick);

@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool x11-utils xauth libxcb1-dev
   fonts-dejavu-core fonts-liberation
   dpkg-dev file
+  at-spi2-core python3-pyatspi dbus
 )
 
 missing=()

@@ -59,6 +59,7 @@ void TOptions_Setup::createDateOfBirthRow() {
   Label2->setBuddy(Date_of_Birth_EditBox);
   date_format_Label = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
   date_format_Label->setObjectName(QStringLiteral("date_format_Label"));
+  Date_of_Birth_EditBox->setAccessibleDescription(date_format_Label->text());
 }
 
 void TOptions_Setup::createLifeExpectancyRow() {
@@ -71,6 +72,7 @@ void TOptions_Setup::createLifeExpectancyRow() {
   Life_Expectancy_SpinEdit->setAccessibleName(QStringLiteral("Life expectancy in years"));
   Label3->setBuddy(Life_Expectancy_SpinEdit);
   Label4 = MakeLabel(this, QStringLiteral("(Years)"), 213, 80);
+  Life_Expectancy_SpinEdit->setAccessibleDescription(Label4->text());
 }
 
 void TOptions_Setup::createFormatButtons() {
@@ -87,6 +89,8 @@ void TOptions_Setup::createFormatButtons() {
   YDHMS_RadioButton->setGeometry(24, 152, 273, 17);
   Colon_RadioButton->setPartner(YDHMS_RadioButton);
   YDHMS_RadioButton->setPartner(Colon_RadioButton);
+  Colon_RadioButton->setGroupFrame(RadioGroup1);
+  YDHMS_RadioButton->setGroupFrame(RadioGroup1);
 }
 
 void TOptions_Setup::createOKButton() {
@@ -114,6 +118,7 @@ std::optional<OutputFormat> TOptions_Setup::outputFormat() const {
 void TOptions_Setup::showDateFormat(const QString& format) {
   date_format_Label->setText(format);
   date_format_Label->adjustSize();
+  Date_of_Birth_EditBox->setAccessibleDescription(format);
 }
 
 void TOptions_Setup::applySettings(const StoredSettings& settings) {

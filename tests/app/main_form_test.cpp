@@ -52,6 +52,7 @@ class MainFormTest : public QObject {
   void terminationSignalSavesTheSettings();
   void valueLabelsAreNamedAndQuietForAssistiveTechnology();
   void anUnchangedTickTouchesNothing();
+  void menuCommandsRunOnceTheTriggerHasReturned();
 };
 
 void MainFormTest::firstRunUsesTheDefaults() {
@@ -107,8 +108,8 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
   // Each label fits its text; the panel is 24 pixels wider than the widest
   // and the window's client area follows the panel.
   int widest = 0;
-  for (ValueLabel* label : {Child<ValueLabel>(MainForm1, "Current_Date_Label"), Child<ValueLabel>(MainForm1, "Time_Lable"),
-                        Child<ValueLabel>(MainForm1, "Age_Label")}) {
+  for (ValueLabel* label : {Child<ValueLabel>(MainForm1, "Current_Date_Label"),
+                            Child<ValueLabel>(MainForm1, "Time_Lable"), Child<ValueLabel>(MainForm1, "Age_Label")}) {
     QCOMPARE(label->size(), label->sizeHint());
     widest = std::max(widest, label->width());
   }
@@ -320,7 +321,8 @@ void MainFormTest::windowAndMenuAreAsDesigned() {
   QCOMPARE(Child<QTimer>(MainForm1, "Timer1")->interval(), 1000);
   QCOMPARE(Child<QLabel>(MainForm1, "Label1")->toolTip(),
            QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->toolTip(), Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->toolTip(),
+           Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
   QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->geometry(),
            QRect(68, 4, Child<QFrame>(MainForm1, "Panel1")->width(), 77));
 }
@@ -401,10 +403,10 @@ void MainFormTest::anUnchangedTickTouchesNothing() {
   QCoreApplication::processEvents();
 
   ChangeCounter counter;
-  for (QObject* watched :
-       std::initializer_list<QObject*>{MainForm1, MainForm1->centralWidget(), Child<QFrame>(MainForm1, "Panel1"),
-                                       Child<ValueLabel>(MainForm1, "Current_Date_Label"),
-                                       Child<ValueLabel>(MainForm1, "Time_Lable"), Child<ValueLabel>(MainForm1, "Age_Label")})
+  for (QObject* watched : std::initializer_list<QObject*>{
+           MainForm1, MainForm1->centralWidget(), Child<QFrame>(MainForm1, "Panel1"),
+           Child<ValueLabel>(MainForm1, "Current_Date_Label"), Child<ValueLabel>(MainForm1, "Time_Lable"),
+           Child<ValueLabel>(MainForm1, "Age_Label")})
     watched->installEventFilter(&counter);
   MainForm1->Timer1Timer();
   QCoreApplication::processEvents();
@@ -417,6 +419,24 @@ void MainFormTest::anUnchangedTickTouchesNothing() {
   QCoreApplication::processEvents();
   QVERIFY(counter.count > 0);
   QCOMPARE(MainForm1->size(), size);
+}
+
+void MainFormTest::menuCommandsRunOnceTheTriggerHasReturned() {
+  Program program;
+  program.start();
+  // A screen reader's call through accessibility triggers the action as this
+  // does; it must get its answer before the modal dialog runs.
+  for (const char* name : {"Settings_Option", "Help_Option", "About_Option"}) {
+    QStringList order;
+    OnNextModal([&](QWidget* modal) {
+      order << QStringLiteral("dialog");
+      modal->close();
+    });
+    Child<QAction>(MainForm1, name)->trigger();
+    order << QStringLiteral("returned");
+    QTRY_COMPARE(order, QStringList({QStringLiteral("returned"), QStringLiteral("dialog")}));
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 QTEST_MAIN(MainFormTest)

@@ -24,12 +24,15 @@ QLineEdit* SpinText() { return Child<SpinEdit>(Options_Setup, "Life_Expectancy_S
 // Opens the settings dialog through its menu command and runs inDialog from
 // inside it; returns when the dialog has closed.
 void WithSettingsDialog(const std::function<void()>& inDialog) {
-  OnNextModal([inDialog](QWidget* modal) {
+  bool opened = false;
+  OnNextModal([inDialog, &opened](QWidget* modal) {
+    opened = true;
     QCOMPARE(modal, static_cast<QWidget*>(Options_Setup));
     inDialog();
   });
+  // The command runs from the event loop, after the trigger has returned.
   Child<QAction>(MainForm1, "Settings_Option")->trigger();
-  QVERIFY(!Options_Setup->isVisible());
+  QTRY_VERIFY(opened && !Options_Setup->isVisible());
 }
 
 void TypeInto(QWidget* widget, const QString& text, bool clearFirst = true) {
