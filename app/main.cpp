@@ -14,7 +14,15 @@
 #include "settings/stored_settings.h"
 
 int main(int argc, char** argv) {
+  // The window is small and repaints a few characters a second: sending
+  // those pixels over the X connection costs less than a shared-memory image,
+  // whose every flush waits for a round trip to the server and wakes two
+  // threads. Set for this process only, and only when the user has not.
+  const bool setNoSharedMemory = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (setNoSharedMemory) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
+  // Programs started from the Help menu keep their own default.
+  if (setNoSharedMemory) qunsetenv("QT_XCB_NO_MITSHM");
   std::setlocale(LC_ALL, "");
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
