@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 namespace orvanta {
 namespace {
