@@ -81,7 +81,15 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
 
   orvanta::PrepareDisplay(argc, argv);
+  // The window is small and repaints a few characters a second: sending
+  // those pixels over the X connection costs less than a shared-memory image,
+  // whose every flush waits for a round trip to the server and wakes two
+  // threads. Set for this process only, and only when the user has not.
+  const bool setNoSharedMemory = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (setNoSharedMemory) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
+  // Programs started from the Help menu keep their own default.
+  if (setNoSharedMemory) qunsetenv("QT_XCB_NO_MITSHM");
   // The launcher's name without ".desktop": the Wayland app id, so the
   // window finds its launcher's name and icon (on X11 the window class does).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvanta"));

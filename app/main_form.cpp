@@ -1,7 +1,5 @@
 #include "app/main_form.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
@@ -18,6 +16,7 @@
 #include <algorithm>
 
 #include "app/forms.h"
+#include "app/value_label.h"
 #include "dialogs/about_box.h"
 #include "dialogs/help_box.h"
 #include "dialogs/text_files.h"
@@ -57,57 +56,17 @@ QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top, const QS
 constexpr int kDesignPanelLeft = 68;
 constexpr int kCaptionGap = 4;
 
-// A value label tells assistive technology what it is by a fixed name and
-// gives its current text as its value when asked. A label without a fixed
-// name would announce a name change every second.
-class ValueLabelAccessible : public QAccessibleWidget {
- public:
-  explicit ValueLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-  QString text(QAccessible::Text t) const override {
-    const auto* label = static_cast<const QLabel*>(widget());
-    switch (t) {
-      case QAccessible::Name:
-        return label->accessibleName();
-      case QAccessible::Value:
-        return label->text();
-      case QAccessible::Description:
-        return label->toolTip();
-      default:
-        return QAccessibleWidget::text(t);
-    }
-  }
-};
-
-constexpr const char* kValueLabelProperty = "orvantaValueLabel";
-
-QAccessibleInterface* ValueLabelFactory(const QString&, QObject* object) {
-  if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kValueLabelProperty).toBool())
-    return new ValueLabelAccessible(label);
-  return nullptr;
-}
-
-QLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QString& accessibleName) {
-  auto* label = new QLabel(panel);
-  label->setProperty(kValueLabelProperty, true);
-  label->setText(QStringLiteral("?????????"));
+ValueLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QString& accessibleName) {
+  auto* label = new ValueLabel(panel);
   label->setFont(ArialFont(13, true));
+  label->setText(QStringLiteral("?????????"));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::red);
   label->setPalette(palette);
   label->move(12, top);
-  label->adjustSize();
   label->setToolTip(hint);
-  label->setProperty(kValueLabelProperty, true);
   label->setAccessibleName(accessibleName);
   return label;
-}
-
-// A label whose text is unchanged is not touched, so nothing repaints.
-void SetLabelText(QLabel* label, const std::string& text) {
-  const QString value = QString::fromStdString(text);
-  if (label->text() == value) return;
-  label->setText(value);
-  label->adjustSize();
 }
 
 }  // namespace
@@ -121,8 +80,6 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DesignFont(QStringLiteral("System"), 13));
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
-  (void)factoryInstalled;
 
   setCentralWidget(new QWidget(this));
   createCaptions();
@@ -216,8 +173,14 @@ void TMainForm1::createMenu() {
   View_Shareware_Catalog_Option->setObjectName(QStringLiteral("View_Shareware_Catalog_Option"));
   About_Option->setObjectName(QStringLiteral("About_Option"));
 
+  // Each command runs from the event loop once whatever chose it has
+  // returned: a menu click, a shortcut, or a screen reader's or test
+  // driver's call through accessibility, which would otherwise get no answer
+  // until the modal dialog the command opens had closed.
   const auto route = [this](QAction* action, void (TMainForm1::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    connect(
+        action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); },
+        Qt::QueuedConnection);
   };
   route(Settings_Option, &TMainForm1::SettingsOptionClick);
   route(Exit_Option, &TMainForm1::ExitOptionClick);
@@ -401,9 +364,12 @@ QPoint TMainForm1::windowCorner() const { return shuttingDown_ ? lastCorner_ : p
 
 std::optional<OutputFormat> TMainForm1::outputFormat() { return Options_Setup->outputFormat(); }
 
-void TMainForm1::setTimeLeftText(const std::string& text) { SetLabelText(Time_Lable, text); }
-void TMainForm1::setAgeText(const std::string& text) { SetLabelText(Age_Label, text); }
-void TMainForm1::setCurrentDateText(const std::string& text) { SetLabelText(Current_Date_Label, text); }
+// A label whose text is unchanged does nothing, so nothing repaints.
+void TMainForm1::setTimeLeftText(const std::string& text) { Time_Lable->setText(QString::fromStdString(text)); }
+void TMainForm1::setAgeText(const std::string& text) { Age_Label->setText(QString::fromStdString(text)); }
+void TMainForm1::setCurrentDateText(const std::string& text) {
+  Current_Date_Label->setText(QString::fromStdString(text));
+}
 
 void TMainForm1::setDateOfBirthBoxText(const std::string& text) {
   Options_Setup->setDateOfBirthText(QString::fromStdString(text));
@@ -413,7 +379,7 @@ void TMainForm1::showDateError(const std::string& message) { ShowPlainMessage(QS
 
 void TMainForm1::sizePanelToLabels() {
   int width = 0;
-  for (const QLabel* label : {Current_Date_Label, Time_Lable, Age_Label})
+  for (const ValueLabel* label : {Current_Date_Label, Time_Lable, Age_Label})
     width = std::max(width, 2 * label->x() + label->width());
   if (Panel1->width() != width) Panel1->resize(width, Panel1->height());
 }

@@ -19,6 +19,8 @@ class QTimer;
 
 namespace orvanta {
 
+class ValueLabel;
+
 class TMainForm1 : public QMainWindow, public TickView {
   Q_OBJECT
  public:
@@ -87,9 +89,9 @@ class TMainForm1 : public QMainWindow, public TickView {
   QLabel* Time_Left_Label;     // caption "Time Left :"; its left starts the window's width rule
   QLabel* Label3;              // caption "Your Age :"
   QFrame* Panel1;              // the black panel that sizes itself to the values
-  QLabel* Current_Date_Label;  // value: the current date and time
-  QLabel* Time_Lable;          // value beside "Time Left :": the time left to live
-  QLabel* Age_Label;           // value: the age
+  ValueLabel* Current_Date_Label;  // value: the current date and time
+  ValueLabel* Time_Lable;          // value beside "Time Left :": the time left to live
+  ValueLabel* Age_Label;           // value: the age
   QTimer* Timer1;              // one tick a second, kept in step with the wall clock
 
   QAction* Settings_Option;

@@ -4,6 +4,8 @@
 # program/floor ratios: time to the first mapped window, resident memory,
 # CPU time per idle minute and wake-ups per minute.
 #   scripts/bench-floor.sh [ROUNDS] [IDLE_SECONDS]
+# BENCH_BEFORE=PROGRAM also measures an earlier build of the program in the
+# same alternation, for a before-and-after on one machine state.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
@@ -26,6 +28,7 @@ measure="$BUILD_DIR/bench/floor/measure_program"
 for ((i = 1; i <= rounds; i++)); do
   echo "program $("$measure" "$idle" -- "$BUILD_DIR/bin/orvanta")" >>"$tmp/results"
   echo "floor $("$measure" "$idle" -- "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/results"
+  if [ -n "${BENCH_BEFORE:-}" ]; then echo "before $("$measure" "$idle" -- "$BENCH_BEFORE")" >>"$tmp/results"; fi
   echo "round $i of $rounds done" >&2
 done
 
@@ -38,10 +41,15 @@ awk '
     return m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
   }
   END {
-    printf "%-18s %12s %12s %8s\n", "median", "program", "floor", "ratio"
+    before = ("before", "start_ms") in n
+    printf "%-18s %12s %12s %8s", "median", "program", "floor", "ratio"
+    if (before) printf " %12s %8s", "before", "ratio"
+    printf "\n"
     split("start_ms rss_kb cpu_ms_per_min wakeups_per_min", order, " ")
     for (k = 1; k <= 4; k++) {
       key = order[k]; p = median("program", key); f = median("floor", key)
-      printf "%-18s %12.1f %12.1f %8.2f\n", key, p, f, (f > 0 ? p / f : 0)
+      printf "%-18s %12.1f %12.1f %8.2f", key, p, f, (f > 0 ? p / f : 0)
+      if (before) { b = median("before", key); printf " %12.1f %8.2f", b, (f > 0 ? b / f : 0) }
+      printf "\n"
     }
   }' "$tmp/results"

@@ -15,6 +15,7 @@ packages=(
   dpkg-dev file
   locales-all
   lintian appstream desktop-file-utils groff man-db xdg-utils
+  at-spi2-core python3-pyatspi dbus
 )
 
 # The window manager tests also run under KWin where kwin-x11 is installed;

@@ -1,5 +1,7 @@
 #include "settings/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -200,7 +202,67 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     setValue(value());
 }
 
+namespace {
+
+class PairedRadioButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit PairedRadioButtonAccessible(PairedRadioButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {
+    addControllingSignal(QStringLiteral("toggled(bool)"));
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+      // The caption as shown, without its mnemonic marks.
+      QString name = button()->text();
+      name.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+      return name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    return state;
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && button()->groupFrame())
+      found.append({QAccessible::queryAccessibleInterface(button()->groupFrame()), QAccessible::Label});
+    return found;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names;
+    if (button()->isEnabled()) names << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+  // As a click: checks the button, never unchecks it.
+  void doAction(const QString& action) override {
+    if (action == toggleAction() || action == pressAction()) {
+      if (button()->isEnabled()) button()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  PairedRadioButton* button() const { return static_cast<PairedRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* PairedRadioButtonFactory(const QString&, QObject* object) {
+  if (auto* button = qobject_cast<PairedRadioButton*>(object)) return new PairedRadioButtonAccessible(button);
+  return nullptr;
+}
+
+}  // namespace
+
 PairedRadioButton::PairedRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(PairedRadioButtonFactory), true);
+  (void)factoryInstalled;
   setAutoExclusive(false);
   connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
     if (checked && partner_) partner_->setChecked(false);

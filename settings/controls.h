@@ -37,9 +37,16 @@ class LimitedLineEdit : public QLineEdit {
   int typingLimit_;
 };
 
-// Reads its value from its text every time; see value().
+// Reads its value from its text every time; see value(). Its range and
+// value are properties, which is where Qt's accessibility for spin boxes
+// reads them: a screen reader gets 1, the value, 200 and step 1, and setting
+// the value through it clamps and rewrites the text as setValue() does.
 class SpinEdit : public QAbstractSpinBox {
   Q_OBJECT
+  Q_PROPERTY(int value READ value WRITE setValue USER true)
+  Q_PROPERTY(int minimum READ minimum CONSTANT)
+  Q_PROPERTY(int maximum READ maximum CONSTANT)
+  Q_PROPERTY(int stepSize READ singleStep CONSTANT)
  public:
   SpinEdit(int32_t minimum, int32_t maximum, QWidget* parent = nullptr);
 
@@ -48,6 +55,9 @@ class SpinEdit : public QAbstractSpinBox {
   int32_t value() const;
   // Clamps to the range and rewrites the text.
   void setValue(int32_t value);
+  int32_t minimum() const { return minimum_; }
+  int32_t maximum() const { return maximum_; }
+  int32_t singleStep() const { return 1; }
   QString text() const;
   void setText(const QString& text);
 
@@ -71,18 +81,23 @@ class SpinEdit : public QAbstractSpinBox {
 bool ParseSpinEditText(const QString& text, int32_t& value);
 
 // Checking one button of a pair unchecks its partner; a click never unchecks,
-// but the program may uncheck both.
+// but the program may uncheck both. Not exclusive to Qt, which would make
+// assistive technology call it a check box: it is announced as the radio
+// button it looks like, labelled by the captioned frame drawn around it.
 class PairedRadioButton : public QRadioButton {
   Q_OBJECT
  public:
   explicit PairedRadioButton(const QString& text, QWidget* parent = nullptr);
   void setPartner(PairedRadioButton* partner);
+  void setGroupFrame(QWidget* frame) { groupFrame_ = frame; }
+  QWidget* groupFrame() const { return groupFrame_; }
 
  protected:
   void nextCheckState() override;
 
  private:
   PairedRadioButton* partner_ = nullptr;
+  QWidget* groupFrame_ = nullptr;
 };
 
 }  // namespace orvanta

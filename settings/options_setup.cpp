@@ -120,6 +120,7 @@ void TOptions_Setup::createDateOfBirthRow() {
   Label2->setBuddy(Date_of_Birth_EditBox);
   date_format_Label = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
   date_format_Label->setObjectName(QStringLiteral("date_format_Label"));
+  Date_of_Birth_EditBox->setAccessibleDescription(date_format_Label->text());
 }
 
 void TOptions_Setup::createLifeExpectancyRow() {
@@ -132,6 +133,7 @@ void TOptions_Setup::createLifeExpectancyRow() {
   Life_Expectancy_SpinEdit->setAccessibleName(QStringLiteral("Life expectancy in years"));
   Label3->setBuddy(Life_Expectancy_SpinEdit);
   Label4 = MakeLabel(this, QStringLiteral("(Years)"), 213, 80);
+  Life_Expectancy_SpinEdit->setAccessibleDescription(Label4->text());
 }
 
 void TOptions_Setup::createFormatButtons() {
@@ -156,6 +158,8 @@ void TOptions_Setup::createFormatButtons() {
     Colon_RadioButton->setStyle(style);
     YDHMS_RadioButton->setStyle(style);
   }
+  Colon_RadioButton->setGroupFrame(RadioGroup1);
+  YDHMS_RadioButton->setGroupFrame(RadioGroup1);
 }
 
 void TOptions_Setup::createOKButton() {
@@ -186,6 +190,7 @@ void TOptions_Setup::showDateFormat(const QString& format) {
   date_format_Label->setText(QString::fromStdString(FullYearDateFormat(format.toStdString())));
   date_format_Label->adjustSize();
   layOut();
+  Date_of_Birth_EditBox->setAccessibleDescription(format);
 }
 
 void TOptions_Setup::applySettings(const StoredSettings& settings) {

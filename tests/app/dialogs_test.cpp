@@ -121,12 +121,12 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   MainForm1->Timer1Timer();
-  const QStringList before{Child<QLabel>(MainForm1, "Current_Date_Label")->text(),
-                           Child<QLabel>(MainForm1, "Time_Lable")->text(),
-                           Child<QLabel>(MainForm1, "Age_Label")->text()};
+  const QStringList before{Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(),
+                           Child<ValueLabel>(MainForm1, "Time_Lable")->text(),
+                           Child<ValueLabel>(MainForm1, "Age_Label")->text()};
   const auto labels = [] {
-    return QStringList{Child<QLabel>(MainForm1, "Current_Date_Label")->text(),
-                       Child<QLabel>(MainForm1, "Time_Lable")->text(), Child<QLabel>(MainForm1, "Age_Label")->text()};
+    return QStringList{Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(),
+                       Child<ValueLabel>(MainForm1, "Time_Lable")->text(), Child<ValueLabel>(MainForm1, "Age_Label")->text()};
   };
 
   bool sawAboutBox = false;

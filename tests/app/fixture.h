@@ -20,6 +20,7 @@
 
 #include "app/forms.h"
 #include "app/main_form.h"
+#include "app/value_label.h"
 #include "platform/date_time.h"
 #include "platform/locale_values.h"
 #include "support/scoped.h"

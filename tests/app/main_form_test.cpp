@@ -58,6 +58,7 @@ class MainFormTest : public QObject {
   void shutdownBeforeTheFileIsLoadedWritesNothing();
   void valueLabelsAreNamedAndQuietForAssistiveTechnology();
   void anUnchangedTickTouchesNothing();
+  void menuCommandsRunOnceTheTriggerHasReturned();
 };
 
 void MainFormTest::firstRunUsesTheDefaults() {
@@ -76,9 +77,9 @@ void MainFormTest::firstRunUsesTheDefaults() {
   QCOMPARE(Child<QLabel>(Options_Setup, "date_format_Label")->text(), QStringLiteral("m/d/yyyy"));
 
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("74:364:04:14:30"));
-  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
-  QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("3/15/98 1:45:30 pm"));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("74:364:04:14:30"));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("3/15/98 1:45:30 pm"));
 }
 
 void MainFormTest::tickWritesTheLabelsAndSizesTheWindow_data() {
@@ -107,14 +108,14 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
   SetDateAndFormat(program, dateOfBirth, lifeExpectancy, colon);
 
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), timeLeft);
-  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), age);
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), timeLeft);
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), age);
 
   // Each label fits its text; the panel is 24 pixels wider than the widest
   // and the window's client area follows the panel.
   int widest = 0;
-  for (QLabel* label : {Child<QLabel>(MainForm1, "Current_Date_Label"), Child<QLabel>(MainForm1, "Time_Lable"),
-                        Child<QLabel>(MainForm1, "Age_Label")}) {
+  for (ValueLabel* label : {Child<ValueLabel>(MainForm1, "Current_Date_Label"),
+                            Child<ValueLabel>(MainForm1, "Time_Lable"), Child<ValueLabel>(MainForm1, "Age_Label")}) {
     QCOMPARE(label->size(), label->sizeHint());
     widest = std::max(widest, label->width());
   }
@@ -131,18 +132,18 @@ void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
 
   program.clock.set(year{2034} / December / 31, 17, 59, 59);
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("00:00:00:00:01"));
-  const QString lastAge = Child<QLabel>(MainForm1, "Age_Label")->text();
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("00:00:00:00:01"));
+  const QString lastAge = Child<ValueLabel>(MainForm1, "Age_Label")->text();
 
   program.clock.set(year{2035} / January / 1, 0, 0, 0);
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, you are dead."));
-  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), lastAge);
-  QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("1/1/35"));
-  const int deadWidth = Child<QLabel>(MainForm1, "Time_Lable")->width();
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, you are dead."));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), lastAge);
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("1/1/35"));
+  const int deadWidth = Child<ValueLabel>(MainForm1, "Time_Lable")->width();
   QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->width(),
-           std::max({deadWidth, lastAge.isEmpty() ? 0 : Child<QLabel>(MainForm1, "Age_Label")->width(),
-                     Child<QLabel>(MainForm1, "Current_Date_Label")->width()}) +
+           std::max({deadWidth, lastAge.isEmpty() ? 0 : Child<ValueLabel>(MainForm1, "Age_Label")->width(),
+                     Child<ValueLabel>(MainForm1, "Current_Date_Label")->width()}) +
                24);
 }
 
@@ -151,7 +152,7 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
   program.clock.set(year{2026} / December / 22, 10, 0, 0);
   program.start();
   SetDateAndFormat(program, QStringLiteral("31/12/1999"), 75, true);
-  const QString dateBefore = Child<QLabel>(MainForm1, "Current_Date_Label")->text();
+  const QString dateBefore = Child<ValueLabel>(MainForm1, "Current_Date_Label")->text();
 
   int boxes = 0;
   OnNextModal([&](QWidget* modal) {
@@ -164,12 +165,12 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->buttons().first()->text(), QStringLiteral("&OK"));
     QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("12/22/2026"));
-    QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
+    QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
     // A tick arriving while the box is open neither asks again nor moves on.
     program.clock.set(year{2026} / December / 22, 10, 0, 1);
     MainForm1->Timer1Timer();
     QCOMPARE(QApplication::activeModalWidget(), modal);
-    QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
+    QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
     CloseBox(modal);
   });
   MainForm1->Timer1Timer();
@@ -179,7 +180,7 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
 
   program.clock.set(year{2026} / December / 22, 10, 0, 7);
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<QLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -353,7 +354,7 @@ void MainFormTest::windowAndMenuAreAsDesigned() {
   QCOMPARE(Child<QTimer>(MainForm1, "Timer1")->interval(), 1000);
   QCOMPARE(Child<QLabel>(MainForm1, "Label1")->toolTip(),
            QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->toolTip(), Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->toolTip(), Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
   // The panel's left is the design's 68 or, where a caption is wider than
   // the design leaves it, just right of the widest caption.
   const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
@@ -462,11 +463,11 @@ void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
   QVERIFY2(!events.contains(QAccessible::NameChanged), "a tick announced a name change");
 
   const struct {
-    QLabel* label;
+    QWidget* label;
     const char* name;
-  } kLabels[] = {{Child<QLabel>(MainForm1, "Current_Date_Label"), "Date and time"},
-                 {Child<QLabel>(MainForm1, "Time_Lable"), "Time left"},
-                 {Child<QLabel>(MainForm1, "Age_Label"), "Your age"},
+  } kLabels[] = {{Child<ValueLabel>(MainForm1, "Current_Date_Label"), "Date and time"},
+                 {Child<ValueLabel>(MainForm1, "Time_Lable"), "Time left"},
+                 {Child<ValueLabel>(MainForm1, "Age_Label"), "Your age"},
                  {Child<QLabel>(MainForm1, "Label1"), "Date and time"},
                  {Child<QLabel>(MainForm1, "Time_Left_Label"), "Time left"},
                  {Child<QLabel>(MainForm1, "Label3"), "Your age"}};
@@ -475,7 +476,7 @@ void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(entry.name));
   }
-  QAccessibleInterface* timeLeft = QAccessible::queryAccessibleInterface(Child<QLabel>(MainForm1, "Time_Lable"));
+  QAccessibleInterface* timeLeft = QAccessible::queryAccessibleInterface(Child<ValueLabel>(MainForm1, "Time_Lable"));
   QCOMPARE(timeLeft->text(QAccessible::Value), QStringLiteral("74:364:04:14:28"));
 }
 
@@ -500,10 +501,10 @@ void MainFormTest::anUnchangedTickTouchesNothing() {
   QCoreApplication::processEvents();
 
   ChangeCounter counter;
-  for (QObject* watched :
-       std::initializer_list<QObject*>{MainForm1, MainForm1->centralWidget(), Child<QFrame>(MainForm1, "Panel1"),
-                                       Child<QLabel>(MainForm1, "Current_Date_Label"),
-                                       Child<QLabel>(MainForm1, "Time_Lable"), Child<QLabel>(MainForm1, "Age_Label")})
+  for (QObject* watched : std::initializer_list<QObject*>{
+           MainForm1, MainForm1->centralWidget(), Child<QFrame>(MainForm1, "Panel1"),
+           Child<ValueLabel>(MainForm1, "Current_Date_Label"), Child<ValueLabel>(MainForm1, "Time_Lable"),
+           Child<ValueLabel>(MainForm1, "Age_Label")})
     watched->installEventFilter(&counter);
   MainForm1->Timer1Timer();
   QCoreApplication::processEvents();
@@ -516,6 +517,24 @@ void MainFormTest::anUnchangedTickTouchesNothing() {
   QCoreApplication::processEvents();
   QVERIFY(counter.count > 0);
   QCOMPARE(MainForm1->size(), size);
+}
+
+void MainFormTest::menuCommandsRunOnceTheTriggerHasReturned() {
+  Program program;
+  program.start();
+  // A screen reader's call through accessibility triggers the action as this
+  // does; it must get its answer before the modal dialog runs.
+  for (const char* name : {"Settings_Option", "Help_Option", "About_Option"}) {
+    QStringList order;
+    OnNextModal([&](QWidget* modal) {
+      order << QStringLiteral("dialog");
+      modal->close();
+    });
+    Child<QAction>(MainForm1, name)->trigger();
+    order << QStringLiteral("returned");
+    QTRY_COMPARE(order, QStringList({QStringLiteral("returned"), QStringLiteral("dialog")}));
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 QTEST_MAIN(MainFormTest)

@@ -25,12 +25,15 @@ QLineEdit* SpinText() { return Child<SpinEdit>(Options_Setup, "Life_Expectancy_S
 // Opens the settings dialog through its menu command and runs inDialog from
 // inside it; returns when the dialog has closed.
 void WithSettingsDialog(const std::function<void()>& inDialog) {
-  OnNextModal([inDialog](QWidget* modal) {
+  bool opened = false;
+  OnNextModal([inDialog, &opened](QWidget* modal) {
+    opened = true;
     QCOMPARE(modal, static_cast<QWidget*>(Options_Setup));
     inDialog();
   });
+  // The command runs from the event loop, after the trigger has returned.
   Child<QAction>(MainForm1, "Settings_Option")->trigger();
-  QVERIFY(!Options_Setup->isVisible());
+  QTRY_VERIFY(opened && !Options_Setup->isVisible());
 }
 
 void TypeInto(QWidget* widget, const QString& text, bool clearFirst = true) {
@@ -97,7 +100,7 @@ void OptionsSetupTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
   QVERIFY(!MainForm1->clockState().invalidDate);
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
 }
 
 void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtTheNextTick() {
@@ -115,12 +118,12 @@ void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtTheNextTick() {
   MainForm1->Timer1Timer();
   QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
   QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("3/15/1998"));
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
 
   // Closing the dialog again ends the invalid state with today's date.
   WithSettingsDialog([] { Options_Setup->close(); });
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
 }
 
 void OptionsSetupTest::goodDateIsTakenAtClose() {
@@ -128,7 +131,7 @@ void OptionsSetupTest::goodDateIsTakenAtClose() {
     TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("6/20/1975"));
     // The clock goes on with the old date while the dialog is open.
     MainForm1->Timer1Timer();
-    QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38:74:13:45:30"));
+    QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38:74:13:45:30"));
     Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setFocus();
     QTest::keyClick(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), Qt::Key_Return);
   });
@@ -168,13 +171,13 @@ void OptionsSetupTest::lifeExpectancyOnClose() {
 }
 
 void OptionsSetupTest::formatSwitchShowsAtTheNextTickWhileOpen() {
-  QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
   WithSettingsDialog([&] {
     QTest::mouseClick(Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton"), Qt::LeftButton);
     QVERIFY(!Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
     MainForm1->Timer1Timer();
-    QCOMPARE(Child<QLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
-    QCOMPARE(Child<QLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
+    QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
+    QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
     Options_Setup->close();
   });
 }

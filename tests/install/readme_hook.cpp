@@ -24,7 +24,8 @@ void ChooseReadmeThenClose() {
       poll->deleteLater();
       for (QAction* action : main->findChildren<QAction*>())
         if (action->text() == QStringLiteral("&View Readme file")) action->trigger();
-      main->close();
+      // The command runs from the event loop; the close is queued behind it.
+      QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
       return;
     }
   });

@@ -1,0 +1,57 @@
+// One of the main window's three value labels: a line of text that sizes
+// itself to its text, like a plain QLabel, but that shapes its text once per
+// change and keeps the glyphs, so a tick lays nothing out twice and a repaint
+// only draws. A new text repaints from the first character that differs, and
+// the widget is resized only when its size changes.
+//
+// Screen readers read it through the text interface (the current text, its
+// length, characters and words at an offset) and hear of each change through
+// a text-changed event; its accessible name stays fixed, so nothing
+// announces a name change every second.
+#pragma once
+
+#include <QGlyphRun>
+#include <QList>
+#include <QString>
+#include <QTextLayout>
+#include <QWidget>
+
+namespace orvanta {
+
+class ValueLabel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ValueLabel(QWidget* parent = nullptr);
+
+  QString text() const { return text_; }
+  // Nothing happens when the text is unchanged.
+  void setText(const QString& text);
+
+  // The size a QLabel with the same font and text would ask for: the text's
+  // width and the font's height, rounded up.
+  QSize sizeHint() const override { return size_; }
+  QSize minimumSizeHint() const override { return size_; }
+
+  // Where the character at offset stands and which one stands at a point,
+  // in the label's coordinates, for assistive technology.
+  QRect characterRect(int offset) const;
+  int offsetAt(const QPoint& point) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void layOut();
+  qreal xOf(int offset) const;
+  // Where the drawing starts: a QLabel centres the text's exact height in its
+  // rounded-up one.
+  QPointF origin() const;
+
+  QString text_;
+  QTextLayout layout_;
+  QList<QGlyphRun> glyphs_;
+  QSize size_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,99 @@
+// The value label against the QLabel it stands in for: the same size for the
+// same text, the same pixels when drawn, and no ink left behind when a text
+// replaces another and only its changed part is repainted.
+#include "app/value_label.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "platform/qt/fonts.h"
+
+using namespace orvanta;
+
+namespace {
+
+QPalette RedOnBlack() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::red);
+  return palette;
+}
+
+template <typename Label>
+void Style(Label& label) {
+  label.setFont(DesignFont(QStringLiteral("Arial"), 13, true));
+  label.setPalette(RedOnBlack());
+  label.setAutoFillBackground(true);
+}
+
+QImage Drawn(QWidget& widget) {
+  QImage image(widget.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  widget.render(&image);
+  return image;
+}
+
+const QStringList kTexts{QStringLiteral("?????????"),
+                         QStringLiteral("3/15/98 1:45:30 pm"),
+                         QStringLiteral("74:364:04:14:30"),
+                         QStringLiteral("36y 291d 04h 14m 30s"),
+                         QStringLiteral("Sorry, you are dead."),
+                         QStringLiteral("1/1/35"),
+                         QStringLiteral("199y 364d 10h 14m 30s")};
+
+}  // namespace
+
+class ValueLabelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void measuresAndDrawsAsAQLabel();
+  void aChangedTextLeavesNoInkBehind();
+};
+
+void ValueLabelTest::measuresAndDrawsAsAQLabel() {
+  for (const QString& text : kTexts) {
+    ValueLabel value;
+    Style(value);
+    value.setText(text);
+    QLabel plain(text);
+    Style(plain);
+    plain.adjustSize();
+    QCOMPARE(value.sizeHint(), plain.sizeHint());
+    QCOMPARE(value.size(), value.sizeHint());
+    QCOMPARE(Drawn(value), Drawn(plain));
+  }
+}
+
+void ValueLabelTest::aChangedTextLeavesNoInkBehind() {
+  QWidget window;
+  window.setPalette(RedOnBlack());
+  window.setAutoFillBackground(true);
+  window.resize(300, 40);
+  auto* value = new ValueLabel(&window);
+  Style(*value);
+  value->move(12, 4);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Each text after the one before it, as the ticks write them, including
+  // ones of the same width that repaint from their first new character.
+  QStringList sequence = kTexts;
+  sequence << QStringLiteral("74:364:04:14:31") << QStringLiteral("74:364:04:14:38")
+           << QStringLiteral("74:364:04:15:11");
+  for (const QString& text : sequence) {
+    value->setText(text);
+    QCoreApplication::processEvents();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QLabel plain(text);
+    Style(plain);
+    plain.adjustSize();
+    QImage expected(window.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    plain.render(&expected, QPoint(12, 4));
+    QCOMPARE(shown, expected);
+  }
+}
+
+QTEST_MAIN(ValueLabelTest)
+#include "value_label_test.moc"
