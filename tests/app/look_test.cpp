@@ -22,6 +22,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/help_box.h"
 #include "fixture.h"
+#include "tests/e2e/contrast.h"
 #include "platform/qt/fonts.h"
 #include "settings/controls.h"
 #include "settings/options_setup.h"
@@ -29,38 +30,11 @@
 
 using namespace orvanta;
 using orvanta::testing::Child;
+using orvanta::testing::Contrast;
+using orvanta::testing::InkContrast;
 using orvanta::testing::Program;
 
 namespace {
-
-double Luminance(QRgb rgb) {
-  const auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of what is drawn in an area against its background: the
-// area's commonest colour is the background, the colour farthest from it the
-// ink (the stems of a text are drawn in its full colour).
-double InkContrast(const QImage& image) {
-  QHash<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
-  QRgb background = 0;
-  int most = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-    if (it.value() > most) most = it.value(), background = it.key();
-  double best = 1.0;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) best = std::max(best, Contrast(it.key(), background));
-  return best;
-}
 
 // What the window shows in the given rectangle of one of its widgets.
 QImage Shot(QWidget* widget, const QRect& area) {
