@@ -12,6 +12,7 @@ WM_PID=""
 e2e_cleanup() {
   [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+  [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -154,19 +155,38 @@ wait_exit() {
   fail "program did not exit"
 }
 
-# A real window manager on the test display, so windows get frames; returns
-# once it has taken over the screen.
-start_openbox() {
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+# start_window_manager openbox|xfwm4|kwin: a real window manager on the
+# test display, so windows get frames; returns once it has taken over the
+# screen and settled.
+start_window_manager() {
+  local wm=$1
+  case $wm in
+    openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    kwin) QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 & ;;
+    *) fail "unknown window manager $wm" ;;
+  esac
   WM_PID=$!
   for _ in $(seq 1 100); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      sleep 0.3
+      # The larger ones go on setting up after they have claimed the screen.
+      if [ "$wm" = openbox ]; then sleep 0.3; else sleep 1; fi
       return 0
     fi
     sleep 0.1
   done
-  fail "openbox did not take over the display"
+  fail "$wm did not take over the display: $(cat "$E2E_TMP/wm.log")"
+}
+start_openbox() { start_window_manager openbox; }
+
+# start_weston SOCKET: a headless Weston with its socket in the test's
+# runtime directory; WESTON_PID is its process.
+WESTON_PID=""
+start_weston() {
+  XDG_RUNTIME_DIR="$E2E_TMP" weston --backend=headless-backend.so --socket="$1" --idle-time=0 \
+    >"$E2E_TMP/weston.log" 2>&1 &
+  WESTON_PID=$!
+  wait_until 10 test -S "$E2E_TMP/$1" || fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
 }
 
 # frame_corner WINDOW: "LEFT TOP" of the window's outer frame on the screen.

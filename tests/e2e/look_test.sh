@@ -21,10 +21,7 @@ fi
 tag="${theme}_${fonts}"
 
 start_xvfb
-openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
-wm_pid=$!
-trap 'kill $wm_pid 2>/dev/null || true; e2e_cleanup' EXIT
-sleep 1
+start_openbox
 
 # check_contrast WHAT PICTURE LEFT TOP WIDTH HEIGHT
 check_contrast() {

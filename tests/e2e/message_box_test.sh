@@ -8,14 +8,7 @@ program=$1 grab=$2 artefacts=$3
 mkdir -p "$artefacts"
 
 start_xvfb
-openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_openbox
 
 screen_width=1280 screen_height=1024
 

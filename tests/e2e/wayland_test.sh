@@ -10,14 +10,7 @@ program=$1
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 socket="orvanta-e2e-$$"
-XDG_RUNTIME_DIR="$E2E_TMP" weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
-  >"$E2E_TMP/weston.log" 2>&1 &
-WM_PID=$!
-for _ in $(seq 1 100); do
-  [ -S "$E2E_TMP/$socket" ] && break
-  sleep 0.1
-done
-[ -S "$E2E_TMP/$socket" ] || fail "weston did not start"
+start_weston "$socket"
 
 mkdir -p "$E2E_TMP/config/orvanta"
 printf '[]\nwindow_top_posn=300\nwindow_left_posn=250\n' >"$(settings_file)"

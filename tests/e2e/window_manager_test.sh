@@ -10,20 +10,7 @@ program=$1 grab=$2 artefacts=$3 wm=$4
 mkdir -p "$artefacts"
 
 start_xvfb
-case $wm in
-  openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-  kwin) QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 & ;;
-  *) fail "unknown window manager $wm" ;;
-esac
-wm_pid=$!
-trap 'kill $wm_pid 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$wm did not start"
-sleep 1  # let it settle before the first window maps
+start_window_manager "$wm"
 
 allowed() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
