@@ -15,11 +15,12 @@ install_dir="$E2E_TMP/tools "$'\xFF\xFE'
 mkdir -p "$install_dir" "$E2E_TMP/bin"
 cp "$program" "$install_dir/orvanta"
 cp "$(dirname "$program")/catalog.txt" "$install_dir/catalog.txt"
-# The viewer records its arguments, one a line.
+# The viewer records its arguments, one a line, last: once they are there,
+# so is the platform it was given.
 cat >"$E2E_TMP/bin/xdg-open" <<VIEWER
 #!/bin/sh
-printf '%s\n' "\$@" >>"$E2E_TMP/viewer.log"
 echo "\${QT_QPA_PLATFORM-unset}" >"$E2E_TMP/viewer.platform"
+printf '%s\n' "\$@" >>"$E2E_TMP/viewer.log"
 VIEWER
 chmod +x "$E2E_TMP/bin/xdg-open"
 
@@ -27,15 +28,17 @@ env -u XDG_CONFIG_HOME HOME="$home" PATH="$E2E_TMP/bin:$PATH" XDG_RUNTIME_DIR="$
   "$install_dir/orvanta" >"$E2E_TMP/program.log" 2>&1 &
 PROGRAM_PID=$!
 main=$(wait_window "Orvanta v1.5")
-sleep 0.5
 
-# Help | View Readme file, then Help | View Shareware Catalog.
+viewer_lines() { [ "$(cat "$E2E_TMP/viewer.log" 2>/dev/null | wc -l)" -ge "$1" ]; }
+# Help | View Readme file, then Help | View Shareware Catalog: each starts
+# the viewer once.
+opened=0
 for item in v s; do
-  xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers alt+f Right
-  sleep 0.3
+  open_help_menu "$main" >/dev/null
   xdotool key "$item"
-  sleep 0.8
+  opened=$((opened + 1))
+  wait_until 10 viewer_lines "$opened" ||
+    fail "the viewer was not started for '$item' (information box: $(visible_window Information))"
 done
 if xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1; then fail "an information box opened"; fi
 printf '%s\n%s\n' "$install_dir/orvanta.txt" "$install_dir/catalog.txt" >"$E2E_TMP/expected.log"

@@ -6,16 +6,9 @@
 # must hold what the controls held, or stay as it was when it cannot be
 # written.
 set -euo pipefail
-program=$1 artefacts=$2
+program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
-
-WESTON_PID=""
-cleanup() {
-  [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
-  e2e_cleanup
-}
-trap cleanup EXIT
 
 readonly keys="window_top_posn window_left_posn window_ClientWidth window_ClientHeight date_of_birth life_expectancy Colon_RadioButton YDHMS_RadioButton Panel1.Width "
 readonly old_settings='[]
@@ -64,32 +57,33 @@ expect_entries() {
 # 1. X11: 99 typed into the life-expectancy box, the dialog still open; bare,
 # and under a window manager, where the corner written is the frame's.
 typed_value_survives() {
-  local wm=$1 wm_pid="" frame
+  local wm=$1 frame setup
   start_xvfb
-  if [ "$wm" = openbox ]; then
-    openbox >"$E2E_TMP/openbox.log" 2>&1 &
-    wm_pid=$!
-    sleep 0.5
-  fi
+  [ "$wm" = openbox ] && start_window_manager openbox
   seed_settings
   start_program "$program"
   main=$(wait_window "Orvanta v1.5")
-  sleep 1.2 # a tick or two, which sizes the window
-  xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
+  # The first change may be the first paint; the second is a tick, which
+  # sizes the window.
+  wait_repaints "$main" 2 || fail "$wm: the clock does not tick"
+  wait_settled "$main" || fail "$wm: the window did not settle"
+  open_file_menu "$main" >/dev/null
   xdotool key s
-  wait_window "Orvanta v1.5 Setup ..." >/dev/null
-  xdotool key Tab Tab ctrl+a
-  xdotool type --delay 20 "99"
-  sleep 0.3
+  setup=$(wait_window "Orvanta v1.5 Setup ...")
+  wait_focus "$setup"
+  # Tab, Tab, Ctrl, A, 9, 9: six presses, all handled before the display goes.
+  keys_handled "$setup" 6 eval 'xdotool key Tab Tab ctrl+a; xdotool type --delay 20 99' ||
+    fail "$wm: the typed keys were not handled"
   # The outer corner: the client's, less the frame's left and top.
   frame=$(
     xwininfo -id "$main" | sed -n 's/^  Absolute upper-left [XY]: *//p'
     xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), [0-9]*, \([0-9]*\), .*/\1\n\2/p'
   )
   kill_xvfb
-  [ -n "$wm_pid" ] && { wait "$wm_pid" 2>/dev/null || true; }
+  if [ -n "$WM_PID" ]; then
+    wait "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+  fi
   expect_lost_display_exit "$E2E_TMP/program.log"
   grep -q "The settings were saved" "$E2E_TMP/program.log" || fail "$wm: stderr: $(cat "$E2E_TMP/program.log")"
   set -- $frame
@@ -122,8 +116,9 @@ env HOME="$user_home" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$user_h
   XDG_CACHE_HOME="$user_home" LC_ALL=C \
   setpriv --reuid=nobody --regid=nogroup --clear-groups "$program" >"$E2E_TMP/readonly.log" 2>&1 &
 PROGRAM_PID=$!
-wait_window "Orvanta v1.5" >/dev/null
-sleep 0.5
+main=$(wait_window "Orvanta v1.5")
+# Painting again: in its event loop, the file loaded.
+wait_repaints "$main" 1 || fail "the program does not paint"
 kill_xvfb
 expect_lost_display_exit "$E2E_TMP/readonly.log"
 grep -q "Unable to write to orvanta.ini" "$E2E_TMP/readonly.log" || fail "stderr: $(cat "$E2E_TMP/readonly.log")"
@@ -135,19 +130,12 @@ chmod 700 "$E2E_TMP"  # the runtime directory again, which Qt wants private
 # into a headless compositor, so the file the program loaded is taken away
 # instead: it comes back only if the program writes it from its controls.
 socket="orvanta-e2e-$$"
-XDG_RUNTIME_DIR="$E2E_TMP" weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
-  >"$E2E_TMP/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 1 100); do
-  [ -S "$E2E_TMP/$socket" ] && break
-  sleep 0.1
-done
-[ -S "$E2E_TMP/$socket" ] || fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+start_weston "$socket"
 seed_settings
 start_program "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" DISPLAY=
 # No window can be looked for here; the program loads the file while its
-# window is first shown, well within this.
-sleep 3
+# window is first shown.
+wait_read "$(settings_file)"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program did not start on Wayland: $(cat "$E2E_TMP/program.log")"
 rm "$(settings_file)"
 kill "$WESTON_PID"

@@ -35,13 +35,11 @@ check_whole() {
   echo new
 }
 
+# Started and loading the file: its SIGTERM handler is set by then, and the
+# save it asks for runs as soon as the event loop does.
 run() {
   start_program "$program" QT_QPA_PLATFORM=offscreen
-  for _ in $(seq 1 50); do
-    grep -q "^QT_QPA_PLATFORM=offscreen" "/proc/$PROGRAM_PID/environ" 2>/dev/null && break
-    sleep 0.05
-  done
-  sleep 0.6  # into the event loop, where SIGTERM is handled with a save
+  wait_read "$ini"
 }
 
 old=0 new=0
@@ -49,7 +47,8 @@ for i in $(seq 1 30); do
   cp "$original" "$ini"
   run
   kill -TERM "$PROGRAM_PID"
-  # Somewhere in the save, or just before or after it.
+  # Somewhere in the save, or just before or after it: a random delay on
+  # purpose, nothing to wait for.
   sleep "0.$(printf %03d $((RANDOM % 150)))"
   kill -KILL "$PROGRAM_PID" 2>/dev/null || true
   wait "$PROGRAM_PID" 2>/dev/null || true

@@ -139,6 +139,12 @@ wait_repaints() {
   done
 }
 
+# wait_still WINDOW: waits until two screenshots of the window a tenth of a
+# second apart are the same (for a window that shows no clock or caret once
+# painted); returns 1 after 5 s.
+picture_still() { "$grab" "$1" "$E2E_TMP/settle.png" 2>/dev/null && sleep 0.1 && picture_same "$1" "$E2E_TMP/settle.png"; }
+wait_still() { wait_until 5 picture_still "$1"; }
+
 window_title() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
 # Waits for the program to end; fails when it does not within 10 s.
@@ -157,25 +163,27 @@ wait_exit() {
 
 # start_window_manager openbox|xfwm4|kwin: a real window manager on the
 # test display, so windows get frames; returns once it has taken over the
-# screen and settled.
+# screen and finished setting it up: openbox claims the screen first and
+# sets the work area after, xfwm4 sets both at once, and kwin never sets a
+# work area on an empty screen but lists its (no) clients once it manages.
+wm_ready() {
+  local root
+  root=$(xprop -root _NET_SUPPORTING_WM_CHECK "$1" 2>/dev/null) || return 1
+  grep -q 'window id' <<<"$root" && ! grep -q 'not found' <<<"$root"
+}
 start_window_manager() {
-  local wm=$1
+  local wm=$1 ready=_NET_WORKAREA
   case $wm in
     openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-    kwin) QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 & ;;
+    kwin)
+      QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 &
+      ready=_NET_CLIENT_LIST_STACKING
+      ;;
     *) fail "unknown window manager $wm" ;;
   esac
   WM_PID=$!
-  for _ in $(seq 1 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      # The larger ones go on setting up after they have claimed the screen.
-      if [ "$wm" = openbox ]; then sleep 0.3; else sleep 1; fi
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "$wm did not take over the display: $(cat "$E2E_TMP/wm.log")"
+  wait_until 10 wm_ready "$ready" || fail "$wm did not take over the display: $(cat "$E2E_TMP/wm.log")"
 }
 start_openbox() { start_window_manager openbox; }
 
@@ -201,13 +209,98 @@ frame_corner() {
   echo "$((left - el)) $((top - et))"
 }
 
-# File | Exit through the menu, then waits for the program to end.
-exit_through_menu() {
+# outer_geometry WINDOW: "LEFT TOP WIDTH HEIGHT" of the window with its frame.
+outer_geometry() {
+  local info extents
+  info=$(xwininfo -id "$1") || return 1
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p')
+  [ -n "$extents" ] || extents="0, 0, 0, 0"
+  IFS=', ' read -r el er et eb <<<"$extents"
+  awk -v l="$el" -v r="$er" -v t="$et" -v b="$eb" '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /^  Width:/ { w = $NF } /^  Height:/ { h = $NF }
+    END { print x - l, y - t, w + l + r, h + t + b }' <<<"$info"
+}
+# A window manager runs: its frames are part of what settles.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+frame_settled() {
+  local first
+  if wm_running; then
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' || return 1
+  fi
+  first=$(outer_geometry "$1") || return 1
+  sleep 0.1
+  [ "$first" = "$(outer_geometry "$1")" ]
+}
+# wait_settled WINDOW: waits until the window manager (if one runs) has
+# framed the window (_NET_FRAME_EXTENTS set) and its outer geometry reads the
+# same twice in a row; returns 1 after 5 s.
+wait_settled() { wait_until 5 frame_settled "$1"; }
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; }
+# wait_focus WINDOW: waits until the window holds the keyboard focus, so
+# that the next key goes to it.
+wait_focus() { wait_until 10 has_focus "$1" || fail "window $1 did not get the focus"; }
+
+# open_file_menu WINDOW: focuses the window and opens its File menu; prints
+# the menu's id once it is open. open_help_menu WINDOW goes on to the Help
+# menu beside it. Either is then ready for a key.
+open_file_menu() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowactivate --sync "$1"
   xdotool key --clearmodifiers alt+f
-  sleep 0.3
+  wait_menu
+}
+open_help_menu() {
+  local file_menu
+  file_menu=$(open_file_menu "$1")
+  xdotool key Right
+  wait_menu "$file_menu"
+}
+
+# File | Exit through the menu, then waits for the program to end.
+exit_through_menu() {
+  open_file_menu "$1" >/dev/null
   xdotool key x
   wait_exit || fail "exit code $?"
+}
+
+# The file has been read since it was last written: its access time has
+# passed its change time, which a read does on a file system that records
+# reads (relatime or strictatime, the default).
+read_since_written() {
+  local times
+  times=$(stat -c '%x|%y' "$1" 2>/dev/null) || return 1
+  [[ ${times%|*} > ${times#*|} ]]
+}
+# wait_read FILE: waits until the program has read FILE, written just before
+# it started; fails after 10 s.
+wait_read() {
+  wait_until 10 read_since_written "$1" ||
+    fail "$1 was not read (or its file system does not record reads): $(stat -c '%x / %y' "$1" 2>&1)"
+}
+
+# xprop -spy writes the value it found, then a line for each press stamped.
+stamped_at_least() { [ "$(($(wc -l <"$1") - 1))" -ge "$2" ]; }
+# keys_handled WINDOW PRESSES CMD...: runs CMD, an xdotool command that
+# presses keys in WINDOW, and waits until the program has handled PRESSES key
+# presses (modifiers count): the toolkit stamps the time of each press it
+# handles into _NET_WM_USER_TIME, on the window or on the one
+# _NET_WM_USER_TIME_WINDOW names.
+keys_handled() {
+  local window=$1 presses=$2 stamps="$E2E_TMP/user_time" spy target
+  shift 2
+  target=$(xprop -id "$window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*window id # //p')
+  : >"$stamps"
+  xprop -spy -id "${target:-$window}" _NET_WM_USER_TIME >"$stamps" 2>/dev/null &
+  spy=$!
+  # Its first line, the value before, comes just as it starts to watch.
+  wait_until 5 test -s "$stamps" || { kill "$spy"; fail "cannot watch window $window"; }
+  "$@"
+  local handled=0
+  wait_until 10 stamped_at_least "$stamps" "$presses" || handled=1
+  kill "$spy" 2>/dev/null || true
+  wait "$spy" 2>/dev/null || true
+  return $handled
 }
 
 # ini_value KEY: the value of KEY in the settings file.

@@ -9,9 +9,11 @@ mkdir -p "$artefacts"
 
 start_xvfb
 
-# expect_no_box NAME: the program file's box (the invalid-date box) stays away.
+# expect_no_box NAME WINDOW: the program file's box (the invalid-date box),
+# which a tick brings up, stays away over two ticks (the first change may be
+# the first paint).
 expect_no_box() {
-  sleep 2.5  # two ticks
+  wait_repaints "$2" 3 || fail "$1: the clock does not tick"
   if xdotool search --onlyvisible --name '^orvanta$' >/dev/null 2>&1; then
     "$grab" "$(xdotool search --onlyvisible --name '^orvanta$' | head -1)" "$artefacts/locale_$1_box.png" || true
     fail "$1: a message box came up"
@@ -19,9 +21,7 @@ expect_no_box() {
 }
 
 exit_program() {
-  xdotool windowfocus --sync "$1"
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
+  open_file_menu "$1" >/dev/null
   xdotool key x
   wait_exit || { local rc=$?; grep -v "OpenType\|XDG_RUNTIME" "$E2E_TMP/program.log" | tail -20 >&2; fail "exit code $rc"; }
 }
@@ -43,7 +43,7 @@ for entry in "${cases[@]}"; do
   rm -rf "$E2E_TMP/config"
   start_program "$program" LC_ALL="$name"
   main=$(wait_window "Orvanta v1.5")
-  expect_no_box "$name"
+  expect_no_box "$name" "$main"
   "$grab" "$main" "$artefacts/locale_$name.png" || fail "screenshot $name"
   exit_program "$main"
   birth=$(sed -n 's/^date_of_birth=//p' "$(settings_file)")
@@ -53,7 +53,7 @@ for entry in "${cases[@]}"; do
   # Every start after the first reads the same text.
   start_program "$program" LC_ALL="$name"
   main=$(wait_window "Orvanta v1.5")
-  expect_no_box "$name-again"
+  expect_no_box "$name-again" "$main"
   exit_program "$main"
 done
 echo "locale test passed"

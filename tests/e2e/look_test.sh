@@ -50,7 +50,10 @@ read_whole() {
 
 start_program "$program" "${theme_env[@]}"
 main=$(wait_window "Orvanta v1.5")
-sleep 1.5
+# The first change may be the first paint; the second is a tick, which fills
+# the labels and sizes the window to them.
+wait_repaints "$main" 2 || fail "the clock does not tick ($tag)"
+wait_settled "$main" || fail "the main window did not settle ($tag)"
 shot="$artefacts/look_main_window_$tag.png"
 "$grab" "$main" "$shot"
 height=$(xdotool getwindowgeometry "$main" | sed -n 's/^ *Geometry: [0-9]*x//p')
@@ -63,10 +66,12 @@ fi
 
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+wait_menu >/dev/null
 xdotool key s
 setup=$(wait_window "Orvanta v1.5 Setup ...")
-sleep 0.5
+wait_focus "$setup"
+wait_settled "$setup" || fail "the settings dialog did not settle ($tag)"
+wait_still "$setup" || fail "the settings dialog keeps changing ($tag)"
 shot="$artefacts/look_settings_dialog_$tag.png"
 "$grab" "$setup" "$shot"
 check_contrast "date of birth caption" "$shot" 12 38 90 16
@@ -78,10 +83,10 @@ if [ "$theme" = light ]; then
     "Seperate Date output with ':'." "Seperate Date output with 'y', 'd', 'h', 'm', 's'."
 fi
 xdotool key Return
-sleep 0.5
+wait_gone "Orvanta v1.5 Setup ..." || fail "Enter did not close the settings dialog ($tag)"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+wait_menu >/dev/null
 xdotool key x
 wait_exit || fail "exit code $?"
 echo "look test ($tag) passed"

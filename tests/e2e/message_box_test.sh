@@ -30,7 +30,7 @@ frame_geometry() {
 # given range.
 check_box() {
   local id=$1 name=$2 min=$3 max=$4 fx fy fw fh info x y w h
-  sleep 0.5  # let the window manager settle the frame
+  wait_settled "$id" || fail "$name: the frame did not settle"
   read -r fx fy fw fh < <(frame_geometry "$id")
   info=$(xwininfo -id "$id")
   x=$(sed -n 's/^  Absolute upper-left X: *//p' <<<"$info")
@@ -55,15 +55,8 @@ start_with_birth() {
 close_box_and_program() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
   xdotool key Return
-  sleep 0.3
-  if xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; then fail "Enter left the box open"; fi
-  local main
-  main=$(wait_window "Orvanta v1.5")
-  xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool key x
-  wait_exit || fail "exit code $?"
+  wait_gone "$2" || fail "Enter left the box open"
+  exit_through_menu "$(wait_window "Orvanta v1.5")"
 }
 
 # A long date of birth with blanks: the invalid-date box wraps it at 640 px,
@@ -95,9 +88,7 @@ program="$E2E_TMP/bin/orvanta"
 rm -f "$(settings_file)"
 start_program "$program"
 main=$(wait_window "Orvanta v1.5")
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f Right
-sleep 0.3
+open_help_menu "$main" >/dev/null
 xdotool key s
 box=$(wait_window Information)
 check_box "$box" information_catalog 600 760

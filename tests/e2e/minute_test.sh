@@ -22,7 +22,7 @@ win=$(wait_window "Orvanta v1.5")
 for i in $(seq -w 1 40); do
   date +%s%3N >"$E2E_TMP/shot$i.at"
   "$grab" "$win" "$E2E_TMP/shot$i.png" || fail "screenshot $i"
-  sleep 0.15
+  sleep 0.15  # the sampling interval, on purpose: four readings a second
 done
 cp "$E2E_TMP/shot20.png" "$artefacts/minute_panel.png"
 

@@ -51,19 +51,9 @@ letters_width=$(width_of "$main")
 [ "$letters_width" -gt "$colon_width" ] || fail "width $colon_width -> $letters_width"
 snap "$main" "$artefacts/main_window.png"
 
-# open_help_menu: File's menu, then Help's beside it, ready for a key.
-open_help_menu() {
-  xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers alt+f
-  local file_menu
-  file_menu=$(wait_menu)
-  xdotool key Right
-  wait_menu "$file_menu" >/dev/null
-}
-
 # Help | About: the clock stands still while the box is open, for more than
 # two ticks, and moves on once it is closed.
-open_help_menu
+open_help_menu "$main" >/dev/null
 xdotool key a
 about=$(wait_window "About Orvanta v1.5 ...")
 [ "$(window_title "$about")" = "About Orvanta v1.5 ..." ] || fail "about title"
@@ -74,7 +64,7 @@ xdotool key Return
 wait_until 5 picture_differs "$main" "$E2E_TMP/still.png" || fail "the clock did not start again"
 
 # Help | Help, closed with Enter.
-open_help_menu
+open_help_menu "$main" >/dev/null
 xdotool key h
 help=$(wait_window "Orvanta v1.5 Help ...")
 snap "$help" "$artefacts/help_box.png"

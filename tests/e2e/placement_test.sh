@@ -10,6 +10,14 @@ mkdir -p "$artefacts"
 start_xvfb
 start_openbox
 
+# settle WINDOW: a tick has sized the window to its labels (the first change
+# may be the first paint) and the window manager has framed it.
+settle() {
+  wait_repaints "$1" 2 || fail "the clock does not tick"
+  wait_settled "$1" || fail "the window did not settle: $(outer_geometry "$1")"
+}
+moved_from() { [ "$(frame_corner "$1")" != "$2" ]; }
+
 expect_position() {
   local want_left=$1 want_top=$2 what=$3
   [ "$(ini_value window_left_posn)" = "$want_left" ] && [ "$(ini_value window_top_posn)" = "$want_top" ] ||
@@ -20,7 +28,7 @@ expect_position() {
 for run in 1 2 3; do
   start_program "$program"
   main=$(wait_window "Orvanta v1.5")
-  sleep 1.2
+  settle "$main"
   corner=$(frame_corner "$main")
   [ "$corner" = "250 300" ] || fail "run $run: frame at $corner, expected 250 300"
   [ "$run" = 1 ] && { "$grab" "$main" "$artefacts/placement_main_window.png" || echo "note: no screenshot taken"; }
@@ -31,9 +39,10 @@ done
 # Moved by the user: stored where the frame was left, and opened there again.
 start_program "$program"
 main=$(wait_window "Orvanta v1.5")
-sleep 1
+settle "$main"
 xdotool windowmove "$main" 100 120
-sleep 0.8
+wait_until 5 moved_from "$main" "250 300" || fail "the window did not move"
+wait_settled "$main" || fail "the moved window did not settle"
 moved=$(frame_corner "$main")
 exit_through_menu "$main"
 read -r moved_left moved_top <<<"$moved"
@@ -41,7 +50,7 @@ read -r moved_left moved_top <<<"$moved"
 expect_position "$moved_left" "$moved_top" "after a move"
 start_program "$program"
 main=$(wait_window "Orvanta v1.5")
-sleep 1.2
+settle "$main"
 [ "$(frame_corner "$main")" = "$moved" ] || fail "reopened at $(frame_corner "$main"), left at $moved"
 exit_through_menu "$main"
 expect_position "$moved_left" "$moved_top" "after reopening"

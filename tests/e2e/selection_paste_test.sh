@@ -2,7 +2,7 @@
 # The X selection pasted into the date box with the middle button obeys the
 # box's ten-character limit and its line-break rule, as typing and Ctrl+V do.
 set -euo pipefail
-program=$1
+program=$1 grab=$2
 . "$(dirname "$0")/lib.sh"
 
 start_xvfb
@@ -11,13 +11,10 @@ trap '[ -n "$XCLIP_PID" ] && kill "$XCLIP_PID" 2>/dev/null; e2e_cleanup' EXIT
 
 start_program "$program"
 main=$(wait_window "Orvanta v1.5")
-sleep 0.5
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
+open_file_menu "$main" >/dev/null
 xdotool key s
 setup=$(wait_window "Orvanta v1.5 Setup ...")
-sleep 0.3
+wait_focus "$setup"
 
 # Empty the box, then paste a valid date followed by a long tail of lines.
 xdotool mousemove --window "$setup" 160 46 click 1
@@ -27,12 +24,16 @@ xdotool key ctrl+a BackSpace
   for _ in $(seq 1 500); do printf '\nmore text'; done
 } | xclip -quiet -selection primary -i >/dev/null 2>&1 &
 XCLIP_PID=$!
-sleep 0.5
+selection_is_ours() { [ "$(xclip -o -selection primary 2>/dev/null | head -c 10)" = 01/02/1970 ]; }
+wait_until 10 selection_is_ours || fail "xclip did not take the selection"
+# The paste waits for the selection's text before the program handles the
+# next event, so the Enter after it finds the text in the box.
 xdotool mousemove --window "$setup" 160 46 click 2
-sleep 0.3
-# OK: a box with more than the date in it would not parse, and would say so.
+# OK: a box with more than the date in it would not parse, and the next tick
+# would say so in a box (the first change may be where the dialog was).
 xdotool key Return
-sleep 0.8
+wait_gone "Orvanta v1.5 Setup ..." || fail "the dialog is still open"
+wait_repaints "$main" 2 || fail "the clock does not tick"
 if xdotool search --onlyvisible --name '^orvanta$' >/dev/null 2>&1; then fail "the pasted text was not a date"; fi
 if xdotool search --onlyvisible --name '^Orvanta v1\.5 Setup \.\.\.$' >/dev/null 2>&1; then fail "the dialog is still open"; fi
 exit_through_menu "$main"

@@ -25,6 +25,8 @@ stop_and_check() {
     fail "$1: stored left/top $(ini_value window_left_posn)/$(ini_value window_top_posn), loaded 250/300"
 }
 
+not_saved() { ! grep -q "window_ClientWidth" "$(settings_file)"; }
+
 # Wayland the only display, chosen by the program and by the user.
 for chosen in "" wayland; do
   unset DISPLAY
@@ -33,8 +35,9 @@ for chosen in "" wayland; do
   else
     start_program "$program" WAYLAND_DISPLAY="$socket"
   fi
-  sleep 2.5
-  grep -q "window_ClientWidth" "$(settings_file)" && fail "saved before it was asked to"
+  wait_read "$(settings_file)"
+  # Nothing tells that a save did not happen: two ticks are watched for one.
+  holds_for 2.2 not_saved || fail "saved before it was asked to"
   stop_and_check "Wayland (QT_QPA_PLATFORM='$chosen')"
   printf '[]\nwindow_top_posn=300\nwindow_left_posn=250\n' >"$(settings_file)"
 done

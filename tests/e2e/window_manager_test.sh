@@ -15,6 +15,7 @@ start_window_manager "$wm"
 allowed() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 state_of() { xprop -id "$1" WM_STATE | sed -n 's/^[[:space:]]*window state: //p'; }
+in_state() { [ "$(state_of "$2")" = "$1" ]; }
 
 # motif_refuses NAME ID minimise|maximise...: neither the functions nor the
 # decorations the window gives (when it gives them) include what is named.
@@ -53,36 +54,39 @@ check_dialog() {
   echo "$name allowed actions under $wm: $(allowed "$id")"
   if allowed "$id" | grep -q _NET_WM_ACTION_MINIMIZE; then
     xdotool windowminimize "$id"
-    sleep 1
-    [ "$(state_of "$id")" = Iconic ] || fail "$name did not minimise"
-    [ "$(state_of "$main")" = Iconic ] || fail "$name minimised alone; the main window stays: $(state_of "$main")"
+    wait_until 5 in_state Iconic "$id" || fail "$name did not minimise"
+    wait_until 5 in_state Iconic "$main" || fail "$name minimised alone; the main window stays: $(state_of "$main")"
     wmctrl -i -a "$main"
-    sleep 1
-    [ "$(state_of "$main")" = Normal ] || fail "main window not restored"
-    [ "$(state_of "$id")" = Normal ] || fail "$name did not come back with the main window"
+    wait_until 5 in_state Normal "$main" || fail "main window not restored"
+    wait_until 5 in_state Normal "$id" || fail "$name did not come back with the main window"
     echo "$name minimises and restores together with the main window"
   fi
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
   xdotool key Return
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^${name//./\\.}\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "$name did not close"
+  wait_until 5 window_gone "$name" || fail "$name did not close"
 }
 
-# open_from_menu KEYS...: focuses the main window and types the keys.
+# open_from_menu [Right] KEY: focuses the main window, opens File's menu (and
+# with Right the Help menu beside it) and presses KEY once it is open.
 open_from_menu() {
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers "$1"
-  sleep 0.3
-  shift
-  xdotool key "$@"
+  xdotool key --clearmodifiers alt+f
+  local menu
+  menu=$(wait_menu)
+  if [ "$1" = Right ]; then
+    xdotool key Right
+    wait_menu "$menu" >/dev/null
+    shift
+  fi
+  xdotool key "$1"
 }
 
 start_program "$program"
 main=$(wait_window "Orvanta v1.5")
-sleep 1.5  # a tick or two: the size is the one the labels give
+# A tick (the first change may be the first paint): the size is the one the
+# labels give.
+wait_repaints "$main" 2 || fail "the clock does not tick"
+wait_settled "$main" || fail "the main window did not settle under $wm"
 
 actions=$(allowed "$main")
 echo "main window allowed actions under $wm: $actions"
@@ -93,19 +97,23 @@ motif_refuses "main window" "$main" maximise
 
 before=$(size_of "$main")
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
-sleep 1.5  # and a tick
-xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED && fail "$wm maximised it: $(xprop -id "$main" _NET_WM_STATE)"
-[ "$(size_of "$main")" = "$before" ] || fail "size went from $before to $(size_of "$main")"
+# What must not happen, which nothing announces: the window is watched for a
+# tick and a half, the window manager's answer and a tick after it.
+not_maximised() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
+same_size() { [ "$(size_of "$main")" = "$before" ]; }
+holds_for 1.5 eval 'not_maximised && same_size' || true
+not_maximised || fail "$wm maximised it: $(xprop -id "$main" _NET_WM_STATE)"
+same_size || fail "size went from $before to $(size_of "$main")"
 echo "maximise request: still $before, not maximised"
 "$grab" "$main" "$artefacts/${wm}_main_window.png" || echo "note: no screenshot taken"
 
-open_from_menu alt+f s
+open_from_menu s
 check_dialog "Orvanta v1.5 Setup ..." "$(wait_window "Orvanta v1.5 Setup ...")"
-open_from_menu alt+f Right h
+open_from_menu Right h
 check_dialog "Orvanta v1.5 Help ..." "$(wait_window "Orvanta v1.5 Help ...")"
-open_from_menu alt+f Right a
+open_from_menu Right a
 check_dialog "About Orvanta v1.5 ..." "$(wait_window "About Orvanta v1.5 ...")"
 
-open_from_menu alt+f x
+open_from_menu x
 wait_exit || fail "exit code $?"
 echo "window manager test under $wm passed"

@@ -36,17 +36,15 @@ env XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$E2E_TMP" LC_ALL=C TZ="$f
   >"$E2E_TMP/keeper.log" 2>&1 &
 keeper_pid=$!
 trap 'kill "$keeper_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-keeper=""
-for _ in $(seq 1 100); do
-  keeper=$(xdotool search --onlyvisible --pid "$keeper_pid" 2>/dev/null | head -1 || true)
-  [ -n "$keeper" ] && break
-  sleep 0.1
-done
-[ -n "$keeper" ] || fail "no window for the instance with TZ set"
+keeper_window() { xdotool search --onlyvisible --pid "$keeper_pid" 2>/dev/null | head -1 || true; }
+wait_until 10 eval '[ -n "$(keeper_window)" ]' || fail "no window for the instance with TZ set"
+keeper=$(keeper_window)
 [ "$keeper" != "$follower" ] || fail "the two instances share a window"
-# Side by side: a screenshot of a covered window shows what covers it.
+# Side by side: a screenshot of a covered window shows what covers it. Each
+# then ticks (the follower's first change may be what the keeper uncovered).
 xdotool windowmove --sync "$keeper" 600 400
-sleep 1.5
+wait_repaints "$follower" 2 || fail "the program does not tick"
+wait_repaints "$keeper" 1 || fail "the instance with TZ set does not tick"
 
 # snap WINDOW NAME: a screenshot, with the wall-clock second it was taken.
 snap() {
@@ -78,7 +76,8 @@ check() {
     shows_zone "$name$try" "$zone" || rc=$?
     ((rc == 0)) && return 0
     ((rc == 2)) || { cp "$E2E_TMP/$name$try.png" "$artefacts/zone_$name.png"; fail "$what"; }
-    sleep 0.3
+    # Read again once the next tick has painted.
+    wait_until 2 picture_differs "$window" "$E2E_TMP/$name$try.png" || true
   done
   fail "could not read the time in $name"
 }
@@ -86,10 +85,12 @@ check() {
 check "$follower" before "$first_zone" "the program does not show $first_zone's time to begin with"
 check "$keeper" keeper_before "$first_zone" "the instance with TZ=$first_zone does not show its time"
 
-# The system's zone changes; two ticks later the program shows it.
+# The system's zone changes; within two ticks the program shows it. The
+# bound is the point: watched until then, and checked for good at its end.
 mount --bind "$zones/$second_zone" /etc/localtime
 changed=$(date +%s%3N)
-sleep 2.1
+shows_second_zone() { snap "$follower" following && shows_zone following "$second_zone" 2>/dev/null; }
+wait_until 2.1 shows_second_zone || true
 check "$follower" after "$second_zone" \
   "the time shown $(($(date +%s%3N) - changed)) ms after the zone changed is not $second_zone's"
 "$grab" "$follower" "$artefacts/zone_after.png" || true
