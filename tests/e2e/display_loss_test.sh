@@ -59,7 +59,7 @@ expect_entries() {
 typed_value_survives() {
   local wm=$1 frame setup
   start_xvfb
-  [ "$wm" = openbox ] && start_window_manager openbox
+  if [ "$wm" = openbox ]; then start_window_manager openbox; fi
   seed_settings
   start_program "$program"
   main=$(wait_window "Orvanta v1.5")
