@@ -3,8 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <clocale>
@@ -16,7 +16,6 @@
 #include "app/forms.h"
 #include "app/main_form.h"
 #include "app/shutdown.h"
-#include "dialogs/program_picture.h"
 #include "platform/locale_values.h"
 #include "platform/settings_dir.h"
 #include "settings/stored_settings.h"
@@ -42,8 +41,10 @@ constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", 
 // The exit status when the command line says the program is done before it
 // starts: 0 after --help or --version, 2 after an option it does not know.
 std::optional<int> ReadCommandLine(int argc, char** argv) {
+  // Without arguments there is nothing to read, and no application object
+  // to build and tear down before the real one.
+  if (argc <= 1) return std::nullopt;
   QCoreApplication core(argc, argv);
-  QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("A desktop clock showing the date and time, the time you have left and your age."));
@@ -78,6 +79,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
   if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
 
   orvanta::PrepareDisplay(argc, argv);
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Programs started from the Help menu keep their own default.
   if (setNoSharedMemory) qunsetenv("QT_XCB_NO_MITSHM");
+  // Qt's raster painter splits a large fill over the global pool's threads,
+  // one per core, and drawing the about box's picture would start several.
+  // Each one leaves a stack and a malloc arena behind for the rest of the
+  // run; the few pictures the program draws are small enough for one.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // The launcher's name without ".desktop": the Wayland app id, so the
   // window finds its launcher's name and icon (on X11 the window class does).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvanta"));
@@ -107,9 +114,9 @@ int main(int argc, char** argv) {
   const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss();
 
   orvanta::MainForm1->show();
-  // The icon is drawn once the window is up; the window manager takes it
-  // whenever it comes.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(orvanta::ProgramIconImage(128)))); });
+  // The icon, the program's picture rendered when it was built, is read once
+  // the window is up; the window manager takes it whenever it comes.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta-128.png"))); });
   app.exec();
   orvanta::DestroyForms();
   return 0;

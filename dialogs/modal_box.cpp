@@ -15,7 +15,10 @@ namespace orvanta {
 ModalBox::ModalBox(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { setModal(true); }
 
 QPushButton* ModalBox::makeOKButton(int left, int top) {
-  okButton_ = new QPushButton(OkButtonGlyph(), QStringLiteral("OK"), this);
+  // The glyph is put on when the box first opens: drawing its round strokes
+  // at start-up would page in maths code and tables the running clock never
+  // uses again.
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setGeometry(left, top, 77, 27);
   okButton_->setDefault(true);
@@ -29,6 +32,7 @@ void ModalBox::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     if (!shownBefore_) {
       shownBefore_ = true;
+      if (okButton_) okButton_->setIcon(OkButtonGlyph());
       // The whole window, frame included, is centred.
       if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

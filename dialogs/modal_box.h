@@ -16,7 +16,8 @@ class ModalBox : public QDialog {
   explicit ModalBox(QWidget* parent, Qt::WindowFlags flags);
 
  protected:
-  // An OK button with the standard glyph, made the box's default button.
+  // An OK button, made the box's default button; it takes the standard
+  // glyph when the box first opens.
   QPushButton* makeOKButton(int left, int top);
   // Runs each time the box is opened, before it becomes visible; not when
   // the desktop merely gives an open box the focus back.

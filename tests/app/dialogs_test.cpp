@@ -104,6 +104,8 @@ class DialogsTest : public QObject {
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace();
   void aboutBoxTextsFitTheirLines();
+  void okButtonsWearTheGlyphWhenOpen_data();
+  void okButtonsWearTheGlyphWhenOpen();
 
   void textFilePaths_data();
   void textFilePaths();
@@ -249,6 +251,35 @@ void DialogsTest::aboutBoxTextsFitTheirLines() {
   QVERIFY(!Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().isNull());
   QCOMPARE(Child<QLabel>(AboutBox, "ProgramIcon")->size(), QSize(65, 57));
   QVERIFY(Child<QLabel>(AboutBox, "ProgramIcon")->hasScaledContents());
+}
+
+void DialogsTest::okButtonsWearTheGlyphWhenOpen_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("button");
+  QTest::newRow("settings") << "Options_Setup" << "OKBtn";
+  QTest::newRow("help box") << "HelpBox" << "OKButton";
+  QTest::newRow("about box") << "AboutBox" << "OKButton";
+}
+
+// The glyph is drawn when a box first opens, not at start-up; every opening
+// shows it.
+void DialogsTest::okButtonsWearTheGlyphWhenOpen() {
+  QFETCH(QString, box);
+  QFETCH(QString, button);
+  Program program;
+  program.start();
+  QDialog* dialog = box == QLatin1String("Options_Setup") ? static_cast<QDialog*>(Options_Setup)
+                    : box == QLatin1String("HelpBox")     ? static_cast<QDialog*>(HelpBox)
+                                                          : static_cast<QDialog*>(AboutBox);
+  for (int opening = 0; opening < 2; ++opening) {
+    QSize glyph;
+    OnNextModal([&](QWidget* modal) {
+      glyph = Child<QPushButton>(dialog, qPrintable(button))->icon().actualSize(QSize(16, 16));
+      modal->close();
+    });
+    dialog->exec();
+    QCOMPARE(glyph, QSize(16, 16));
+  }
 }
 
 void DialogsTest::textFilePaths_data() {
