@@ -17,14 +17,7 @@ if ((${#programs[@]} == 0)); then
   programs=(build-bench/bin/orvanta build-bench/bench/floor/floor_window)
 fi
 
-tmp=$(mktemp -d)
-fifo="$tmp/display"
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-read -r -t 20 number <"$fifo"
-export DISPLAY=":$number" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp" LC_ALL=C
+. scripts/bench-display.sh
 
 for program in "${programs[@]}"; do
   out="$tmp/callgrind.out"

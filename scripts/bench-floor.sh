@@ -15,14 +15,7 @@ BUILD_DIR=build-bench
 cmake --preset bench >/dev/null
 cmake --build "$BUILD_DIR" --target orvanta floor_window measure_program >/dev/null
 
-tmp=$(mktemp -d)
-fifo="$tmp/display"
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-read -r -t 20 number <"$fifo"
-export DISPLAY=":$number" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp" LC_ALL=C
+. scripts/bench-display.sh
 
 measure="$BUILD_DIR/bench/floor/measure_program"
 for ((i = 1; i <= rounds; i++)); do
