@@ -1,13 +1,18 @@
 #include "app/display.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display_choice.h"
@@ -75,7 +80,40 @@ bool PlatformOnCommandLine(int argc, char** argv) {
   return false;
 }
 
+// Watches a window for its first expose; owned by the window, gone once it
+// has run its action.
+class FirstExposeWatch : public QObject {
+ public:
+  FirstExposeWatch(QWindow* window, std::function<void()> action) : QObject(window), action_(std::move(action)) {
+    window->installEventFilter(this);
+    QTimer::singleShot(1000, this, &FirstExposeWatch::run);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Queued, so that the window paints what the expose asks for first.
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+      QTimer::singleShot(0, this, &FirstExposeWatch::run);
+    return false;
+  }
+
+ private:
+  void run() {
+    if (!action_) return;
+    std::exchange(action_, nullptr)();
+    deleteLater();
+  }
+
+  std::function<void()> action_;
+};
+
 }  // namespace
+
+void AfterFirstExpose(QWidget* window, std::function<void()> action) {
+  if (QWindow* handle = window->windowHandle())
+    new FirstExposeWatch(handle, std::move(action));
+  else
+    action();
+}
 
 void PrepareDisplay(int argc, char** argv) {
   const bool chosenOnCommandLine = PlatformOnCommandLine(argc, argv);

@@ -3,6 +3,10 @@
 // standard error and exit status 1, in place of Qt's abort.
 #pragma once
 
+#include <functional>
+
+class QWidget;
+
 namespace orvanta {
 
 // Call before QApplication is constructed, with the command line it gets.
@@ -10,5 +14,10 @@ namespace orvanta {
 // the command line (Qt's -platform) is the user's choice, like one named in
 // QT_QPA_PLATFORM.
 void PrepareDisplay(int argc, char** argv);
+
+// Runs action once, when the shown window's first expose has been painted,
+// for work the window need not wait for. Should no expose come (a window
+// started minimised), it runs a second after the call.
+void AfterFirstExpose(QWidget* window, std::function<void()> action);
 
 }  // namespace orvanta

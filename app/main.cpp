@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QStringList>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
@@ -115,8 +114,10 @@ int main(int argc, char** argv) {
 
   orvanta::MainForm1->show();
   // The icon, the program's picture rendered when it was built, is read once
-  // the window is up; the window manager takes it whenever it comes.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta-128.png"))); });
+  // the window shows; the window manager takes it whenever it comes.
+  orvanta::AfterFirstExpose(orvanta::MainForm1, [] {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta-128.png")));
+  });
   app.exec();
   orvanta::DestroyForms();
   return 0;

@@ -73,11 +73,14 @@ void TAboutBox::createResourcesLine() {
   Label3 = new QLabel(QStringLiteral("Free System Resources :"), Panel1);
   Label3->setFont(SansSerif(13, false));
   Label3->move(16, 200);
-  Label3->adjustSize();
   Label4 = new QLabel(kNoFigure, Panel1);
   Label4->setObjectName(QStringLiteral("Label4"));
   Label4->setFont(SansSerif(13, true));
   Label4->move(200, 200);
+}
+
+void TAboutBox::layOutContents() {
+  Label3->adjustSize();
   Label4->adjustSize();
 }
 

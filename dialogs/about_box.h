@@ -28,6 +28,7 @@ class TAboutBox : public ModalBox {
 
  protected:
   void opened() override;
+  void layOutContents() override;
 
  private:
   void createTextLines();

@@ -12,7 +12,6 @@ namespace {
 void AddLine(QWidget* panel, int left, int top, const QString& text) {
   auto* label = new QLabel(text, panel);
   label->move(left, top);
-  label->adjustSize();
 }
 
 }  // namespace
@@ -21,12 +20,10 @@ THelpBox::THelpBox(QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("HelpBox"));
   setFixedSize(298, 213);
-  setFont(DesignFont(QStringLiteral("System"), 13));
 
   createPage();
 
   OKButton = makeOKButton(111, 178);
-  OKButton->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   connect(OKButton, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
 }
 
@@ -42,6 +39,12 @@ void THelpBox::createPage() {
   AddLine(Panel1, 32, 96, QStringLiteral("live based on the settings in the"));
   AddLine(Panel1, 32, 112, QStringLiteral("Setup Screen (see File | Settings"));
   AddLine(Panel1, 32, 128, QStringLiteral("menu)."));
+}
+
+void THelpBox::layOutContents() {
+  setFont(DesignFont(QStringLiteral("System"), 13));
+  OKButton->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+  for (QLabel* line : Panel1->findChildren<QLabel*>()) line->adjustSize();
 }
 
 void THelpBox::OKButtonClick() { accept(); }

@@ -17,6 +17,9 @@ class THelpBox : public ModalBox {
 
   void OKButtonClick();
 
+ protected:
+  void layOutContents() override;
+
  private:
   void createPage();
 

@@ -14,6 +14,16 @@ namespace orvanta {
 
 ModalBox::ModalBox(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { setModal(true); }
 
+void ModalBox::setVisible(bool visible) {
+  // Before Qt sizes and places the window, so that it is made at the size
+  // its contents take.
+  if (visible && !contentsLaidOut_) {
+    contentsLaidOut_ = true;
+    layOutContents();
+  }
+  QDialog::setVisible(visible);
+}
+
 QPushButton* ModalBox::makeOKButton(int left, int top) {
   // The glyph is put on when the box first opens: drawing its round strokes
   // at start-up would page in maths code and tables the running clock never

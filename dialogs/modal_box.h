@@ -1,7 +1,8 @@
 // What the settings dialog and the help and about boxes share: a modal box that centres
 // itself on the screen the first time it is shown and keeps its last place
 // afterwards, closes through its default OK button on Enter and ignores Esc.
-// It builds no contents; each box adds its own.
+// It builds no contents; each box adds its own, and sets their fonts and
+// sizes them to their texts only when it is first shown.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,9 @@ class ModalBox : public QDialog {
  public:
   explicit ModalBox(QWidget* parent, Qt::WindowFlags flags);
 
+  void setVisible(bool visible) override;
+  bool contentsLaidOut() const { return contentsLaidOut_; }
+
  protected:
   // An OK button, made the box's default button; it takes the standard
   // glyph when the box first opens.
@@ -22,6 +26,11 @@ class ModalBox : public QDialog {
   // Runs each time the box is opened, before it becomes visible; not when
   // the desktop merely gives an open box the focus back.
   virtual void opened() {}
+  // Sets the contents' fonts and sizes them to their texts. Runs once, just
+  // before the box first shows: the boxes are made at start-up, and loading
+  // their fonts and measuring their texts then would delay the main window
+  // for boxes the user may never open.
+  virtual void layOutContents() {}
 
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -29,6 +38,7 @@ class ModalBox : public QDialog {
  private:
   QPushButton* okButton_ = nullptr;
   bool shownBefore_ = false;
+  bool contentsLaidOut_ = false;
 };
 
 }  // namespace orvanta

@@ -21,13 +21,20 @@
 namespace orvanta {
 namespace {
 
+constexpr int kDesignWidth = 324;
+constexpr int kDesignHeight = 235;
+
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->move(left, top);
-  label->adjustSize();
-  const int textWidth = label->fontMetrics().horizontalAdvance(text);
-  if (label->width() < textWidth) label->resize(textWidth, label->height());
   return label;
+}
+
+// As wide as its text in its font, whatever the style's margins make of it.
+void FitToText(QLabel* label) {
+  label->adjustSize();
+  const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+  if (label->width() < textWidth) label->resize(textWidth, label->height());
 }
 
 // Fusion outlines a radio circle in a darker shade of the window colour and
@@ -62,8 +69,11 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Options_Setup"));
   setWindowTitle(QStringLiteral("Setup :"));
-  // The texts keep the desktop's window text colour on its window colour.
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+  // Until it first shows, the dialog borrows its owner's font: the edit
+  // boxes lay their text out as soon as they are made, and in a font of
+  // their own that would load a font file before the main window can show.
+  if (parent) setFont(parent->font());
+  setFixedSize(kDesignWidth, kDesignHeight);
 
   Bevel2 = new QFrame(this);
   Bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -79,6 +89,15 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
   setTabOrder(Life_Expectancy_SpinEdit, Colon_RadioButton);
   setTabOrder(Colon_RadioButton, YDHMS_RadioButton);
   setTabOrder(YDHMS_RadioButton, OKBtn);
+}
+
+void TOptions_Setup::layOutContents() {
+  // The dialog's font is set here, not when it is made: the edit boxes lay
+  // their text out in it at once, and it is a font file the main window
+  // does not use. Until then the controls hold the settings in the
+  // desktop's font.
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+  for (QLabel* label : {Label2, date_format_Label, Label3, Label4}) FitToText(label);
   layOut();
 }
 
@@ -89,7 +108,6 @@ void TOptions_Setup::layOut() {
   // whatever got wider, and the OK button stays under the middle.
   const auto right = [](const QWidget* widget) { return widget->x() + widget->width(); };
   constexpr int kGap = 4;
-  constexpr int kDesignWidth = 324;
 
   const int dateShift = std::max(0, right(Label2) + kGap - 120);
   Date_of_Birth_EditBox->move(120 + dateShift, 36);
@@ -108,7 +126,7 @@ void TOptions_Setup::layOut() {
   Bevel2->resize(bevelRight - 8, 165);
   const int width = std::max(kDesignWidth, bevelRight + 11);
   OKBtn->move(128 + (width - kDesignWidth) / 2, 200);
-  setFixedSize(width, 235);
+  setFixedSize(width, kDesignHeight);
 }
 
 void TOptions_Setup::createDateOfBirthRow() {
@@ -188,8 +206,10 @@ void TOptions_Setup::showDateFormat(const QString& format) {
   // The program writes dates of birth with the year in full; the label shows
   // the form the box holds.
   date_format_Label->setText(QString::fromStdString(FullYearDateFormat(format.toStdString())));
-  date_format_Label->adjustSize();
-  layOut();
+  if (contentsLaidOut()) {
+    FitToText(date_format_Label);
+    layOut();
+  }
   Date_of_Birth_EditBox->setAccessibleDescription(format);
 }
 

@@ -50,6 +50,7 @@ class TOptions_Setup : public ModalBox {
 
  protected:
   void opened() override { FormActivate(); }
+  void layOutContents() override;
 
  private:
   void createDateOfBirthRow();

@@ -98,6 +98,14 @@ QRect TitleArea(QGroupBox* group) {
   return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
 }
 
+// The boxes set their fonts and sizes when they first open; they are looked
+// at as the user first sees them.
+void OpenBoxes() {
+  for (QWidget* box : {static_cast<QWidget*>(Options_Setup), static_cast<QWidget*>(AboutBox),
+                       static_cast<QWidget*>(HelpBox)})
+    box->show();
+}
+
 // Every text of the three windows that stands on the window's own colour.
 QList<QLabel*> PlainLabels() {
   QList<QLabel*> labels;
@@ -175,6 +183,7 @@ void LookTest::mainWindowCaptionsAreWholeAndClearOfThePanel() {
 void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
   Program program;
   program.start();  // the show handler puts the locale's format into its label
+  OpenBoxes();
   QList<QWidget*> controls;
   for (QLabel* label : Options_Setup->findChildren<QLabel*>()) {
     QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(Describe(label)));
@@ -218,6 +227,7 @@ void LookTest::textsReadUnderALightAndADarkPalette() {
     settings.ydhmsChecked = false;
     return settings;
   }());
+  OpenBoxes();
 
   for (QLabel* label : PlainLabels())
     QVERIFY2(InkContrast(Shot(label, label->rect())) >= 4.5,
@@ -242,6 +252,7 @@ void LookTest::uncheckedRadioCirclesStayVisible() {
   auto* letters = Child<QRadioButton>(Options_Setup, "YDHMS_RadioButton");
   letters->setChecked(true);
   QVERIFY(!colon->isChecked());
+  OpenBoxes();
   // A user interface part needs 3:1 against what surrounds it.
   const double contrast = InkContrast(Shot(colon, IndicatorArea(colon)));
   QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("unchecked circle: %1").arg(contrast)));

@@ -3,7 +3,8 @@
 # Docks and task switchers find a window's launcher, and with it its name
 # and icon, by the window class on X11 (the launcher's StartupWMClass) and
 # by the app id on Wayland (the launcher's file name without .desktop).
-# Starts the program on Xvfb and on a headless weston and compares.
+# Starts the program on Xvfb and on a headless weston and compares. On X11
+# the window also carries its own icon, which comes once the window is up.
 set -euo pipefail
 program=$1
 desktop=$2
@@ -19,6 +20,11 @@ start_program "$program"
 window=$(wait_window "Orvanta v1.5")
 class=$(xprop -id "$window" WM_CLASS)
 [[ "$class" == *", \"$wm_class\"" ]] || fail "X11 window class is $class, the launcher says $wm_class"
+# _NET_WM_ICON holds width, height, then the pixels, for each size given.
+icon_size() { xprop -id "$window" -notype 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = \([0-9]*\), \([0-9]*\),.*/\1x\2/p'; }
+has_icon() { [ -n "$(icon_size)" ]; }
+wait_until 5 has_icon || fail "the window got no icon"
+[ "$(icon_size)" = 128x128 ] || fail "the window's icon is $(icon_size), not the program's 128x128 picture"
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" || true
 PROGRAM_PID=""
