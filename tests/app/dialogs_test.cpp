@@ -22,6 +22,7 @@
 #include "dialogs/text_files.h"
 #include "fixture.h"
 #include "platform/free_memory.h"
+#include "platform/qt/fonts.h"
 #include "settings/controls.h"
 #include "settings/options_setup.h"
 
@@ -104,6 +105,8 @@ class DialogsTest : public QObject {
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace();
   void aboutBoxTextsFitTheirLines();
+  void boxesOpenInTheirFontsWithTheirTextsWhole_data();
+  void boxesOpenInTheirFontsWithTheirTextsWhole();
   void okButtonsWearTheGlyphWhenOpen_data();
   void okButtonsWearTheGlyphWhenOpen();
 
@@ -251,6 +254,47 @@ void DialogsTest::aboutBoxTextsFitTheirLines() {
   QVERIFY(!Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().isNull());
   QCOMPARE(Child<QLabel>(AboutBox, "ProgramIcon")->size(), QSize(65, 57));
   QVERIFY(Child<QLabel>(AboutBox, "ProgramIcon")->hasScaledContents());
+}
+
+void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("face");
+  QTest::addColumn<int>("pixels");
+  QTest::addColumn<bool>("bold");
+  QTest::newRow("settings") << "Options_Setup" << "MS Sans Serif" << 11 << true;
+  QTest::newRow("help box") << "HelpBox" << "System" << 13 << false;
+  QTest::newRow("about box") << "AboutBox" << "MS Sans Serif" << 11 << true;
+}
+
+// The boxes are made at start-up but set their fonts and sizes only when
+// they first open, by whatever way they are opened.
+void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole() {
+  QFETCH(QString, box);
+  QFETCH(QString, face);
+  QFETCH(int, pixels);
+  QFETCH(bool, bold);
+  Program program;
+  program.start();
+  auto* dialog = Child<QDialog>(MainForm1, box.toLatin1().constData());
+  QSize openSize;
+  OnNextModal([&](QWidget* modal) {
+    QCOMPARE(modal->font().family(), DesignFamily(face));
+    QCOMPARE(modal->font().pixelSize(), pixels);
+    QCOMPARE(modal->font().bold(), bold);
+    for (const QLabel* label : modal->findChildren<QLabel*>())
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+               qPrintable(label->text() + QStringLiteral(" is cut off")));
+    openSize = modal->size();
+    modal->close();
+  });
+  dialog->exec();
+  QVERIFY(openSize.isValid());
+  // Opened again, it is as it was.
+  OnNextModal([&](QWidget* modal) {
+    QCOMPARE(modal->size(), openSize);
+    modal->close();
+  });
+  dialog->exec();
 }
 
 void DialogsTest::okButtonsWearTheGlyphWhenOpen_data() {
