@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -85,6 +86,23 @@ QAccessibleInterface* ValueLabelFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
+bool HasRightToLeft(const QString& text) {
+  for (const QChar c : text) {
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 int CommonPrefixLength(const QString& a, const QString& b) {
   const auto n = std::min(a.size(), b.size());
   qsizetype i = 0;
@@ -128,12 +146,16 @@ void ValueLabel::layOut() {
   layout_.setFont(font());
   layout_.setText(text_);
   layout_.setCacheEnabled(true);
+  // A QLabel takes the direction of its text's first strong character.
+  QTextOption option = layout_.textOption();
+  option.setTextDirection(text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  layout_.setTextOption(option);
   layout_.beginLayout();
   QTextLine line = layout_.createLine();
   line.setLineWidth(2000);
   line.setPosition(QPointF(0, 0));
   layout_.endLayout();
-  glyphs_ = layout_.glyphRuns();
+  leftToRight_ = !HasRightToLeft(text_);
   size_ = QSize(qCeil(line.naturalTextWidth()), qCeil(line.ascent() + line.descent()));
   if (size() != size_) resize(size_);
 }
@@ -160,11 +182,21 @@ int ValueLabel::offsetAt(const QPoint& point) const {
   return std::min(line.xToCursor(point.x()), int(text_.size()) - 1);
 }
 
-void ValueLabel::paintEvent(QPaintEvent*) {
+int ValueLabel::firstCharacterReaching(int x) const {
+  const QTextLine line = layout_.lineAt(0);
+  if (!line.isValid() || !leftToRight_ || x <= 0) return 0;
+  // One character more on the left: its ink may reach past its advance.
+  return std::max(0, line.xToCursor(x - kInkMargin) - 1);
+}
+
+void ValueLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));
   const QPointF at = origin();
-  for (const QGlyphRun& run : glyphs_) painter.drawGlyphRun(at, run);
+  // A tick repaints the changed tail of the text; the glyphs left of it
+  // would only be clipped away.
+  for (const QGlyphRun& run : layout_.glyphRuns(firstCharacterReaching(event->rect().left()), -1))
+    painter.drawGlyphRun(at, run);
 }
 
 void ValueLabel::changeEvent(QEvent* event) {

@@ -1,8 +1,9 @@
 // One of the main window's three value labels: a line of text that sizes
 // itself to its text, like a plain QLabel, but that shapes its text once per
-// change and keeps the glyphs, so a tick lays nothing out twice and a repaint
-// only draws. A new text repaints from the first character that differs, and
-// the widget is resized only when its size changes.
+// change and keeps the laid-out line, so a tick lays nothing out twice. A new
+// text repaints from the first character that differs, a repaint draws only
+// the glyphs that reach the repainted area, and the widget is resized only
+// when its size changes.
 //
 // Screen readers read it through the text interface (the current text, its
 // length, characters and words at an offset) and hear of each change through
@@ -10,8 +11,6 @@
 // announces a name change every second.
 #pragma once
 
-#include <QGlyphRun>
-#include <QList>
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
@@ -47,10 +46,14 @@ class ValueLabel : public QWidget {
   // Where the drawing starts: a QLabel centres the text's exact height in its
   // rounded-up one.
   QPointF origin() const;
+  // The first character whose glyph may reach x or the right of it.
+  int firstCharacterReaching(int x) const;
 
   QString text_;
   QTextLayout layout_;
-  QList<QGlyphRun> glyphs_;
+  // No right-to-left characters: the characters stand left to right in the
+  // order of the text.
+  bool leftToRight_ = true;
   QSize size_;
 };
 

@@ -91,7 +91,25 @@ void ValueLabelTest::aChangedTextLeavesNoInkBehind() {
     QImage expected(window.size(), QImage::Format_RGB32);
     expected.fill(Qt::black);
     plain.render(&expected, QPoint(12, 4));
-    QCOMPARE(shown, expected);
+    QVERIFY2(shown == expected, qPrintable(text));
+  }
+
+  // Right-to-left text (an Arabic afternoon mark), whose changed characters
+  // need not stand on the right: the repaint matches the whole text drawn
+  // afresh. (Drawn with a fallback face, it stands a pixel higher than in a
+  // QLabel, which centres on the main face's height.)
+  for (const QString& text : {QStringLiteral("3/15/98 1:45:30 \u0645"), QStringLiteral("3/15/98 1:45:31 \u0645"),
+                              QStringLiteral("3/15/98 1:46:00 \u0645")}) {
+    value->setText(text);
+    QCoreApplication::processEvents();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ValueLabel fresh;
+    Style(fresh);
+    fresh.setText(text);
+    QImage expected(window.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    fresh.render(&expected, QPoint(12, 4));
+    QVERIFY2(shown == expected, qPrintable(text));
   }
 }
 
