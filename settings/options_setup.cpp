@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <algorithm>
+#include <utility>
 
 #include "platform/date_text.h"
 #include "platform/errors.h"
@@ -69,9 +70,8 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Options_Setup"));
   setWindowTitle(QStringLiteral("Setup :"));
-  // Until it first shows, the dialog borrows its owner's font: the edit
-  // boxes lay their text out as soon as they are made, and in a font of
-  // their own that would load a font file before the main window can show.
+  // Until it first opens, the dialog borrows its owner's font, which is
+  // loaded already: a group box measures its title as soon as it has one.
   if (parent) setFont(parent->font());
   setFixedSize(kDesignWidth, kDesignHeight);
 
@@ -84,18 +84,10 @@ TOptions_Setup::TOptions_Setup(QWidget* parent)
   createLifeExpectancyRow();
   createFormatButtons();
   createOKButton();
-
-  setTabOrder(Date_of_Birth_EditBox, Life_Expectancy_SpinEdit);
-  setTabOrder(Life_Expectancy_SpinEdit, Colon_RadioButton);
-  setTabOrder(Colon_RadioButton, YDHMS_RadioButton);
-  setTabOrder(YDHMS_RadioButton, OKBtn);
 }
 
 void TOptions_Setup::layOutContents() {
-  // The dialog's font is set here, not when it is made: the edit boxes lay
-  // their text out in it at once, and it is a font file the main window
-  // does not use. Until then the controls hold the settings in the
-  // desktop's font.
+  createTextBoxes();
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   for (QLabel* label : {Label2, date_format_Label, Label3, Label4}) FitToText(label);
   layOut();
@@ -131,27 +123,41 @@ void TOptions_Setup::layOut() {
 
 void TOptions_Setup::createDateOfBirthRow() {
   Label2 = MakeLabel(this, QStringLiteral("Date of Birth :"), 16, 40);
-  Date_of_Birth_EditBox = new LimitedLineEdit(10, this);
-  Date_of_Birth_EditBox->setObjectName(QStringLiteral("Date_of_Birth_EditBox"));
-  Date_of_Birth_EditBox->setGeometry(120, 36, 81, 20);
-  Date_of_Birth_EditBox->setAccessibleName(QStringLiteral("Date of birth"));
-  Label2->setBuddy(Date_of_Birth_EditBox);
   date_format_Label = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
   date_format_Label->setObjectName(QStringLiteral("date_format_Label"));
-  Date_of_Birth_EditBox->setAccessibleDescription(date_format_Label->text());
+  dateFormat_ = date_format_Label->text();
 }
 
 void TOptions_Setup::createLifeExpectancyRow() {
   Label3 = MakeLabel(this, QStringLiteral("Life Expectancy :"), 16, 80);
+  Label4 = MakeLabel(this, QStringLiteral("(Years)"), 213, 80);
+}
+
+void TOptions_Setup::createTextBoxes() {
+  // Each box lays its text out in the desktop's font the moment it is made:
+  // a font file the main window does not use, loaded here, when the dialog
+  // first opens, rather than before the main window can show.
+  Date_of_Birth_EditBox = new LimitedLineEdit(10, this);
+  Date_of_Birth_EditBox->setObjectName(QStringLiteral("Date_of_Birth_EditBox"));
+  Date_of_Birth_EditBox->setGeometry(120, 36, 81, 20);
+  Date_of_Birth_EditBox->setAccessibleName(QStringLiteral("Date of birth"));
+  Date_of_Birth_EditBox->setAccessibleDescription(dateFormat_);
+  Date_of_Birth_EditBox->setText(std::exchange(dateOfBirth_, QString()));
+  Label2->setBuddy(Date_of_Birth_EditBox);
+
   Life_Expectancy_SpinEdit = new SpinEdit(kMinLifeExpectancy, kMaxLifeExpectancy, this);
   Life_Expectancy_SpinEdit->setObjectName(QStringLiteral("Life_Expectancy_SpinEdit"));
   Life_Expectancy_SpinEdit->setGeometry(121, 75, 56, 22);
-  Life_Expectancy_SpinEdit->setValue(75);
+  Life_Expectancy_SpinEdit->setValue(lifeExpectancy_);
   Life_Expectancy_SpinEdit->setDecimalSeparator(QLatin1Char(CurrentLocale().sDecimal));
   Life_Expectancy_SpinEdit->setAccessibleName(QStringLiteral("Life expectancy in years"));
-  Label3->setBuddy(Life_Expectancy_SpinEdit);
-  Label4 = MakeLabel(this, QStringLiteral("(Years)"), 213, 80);
   Life_Expectancy_SpinEdit->setAccessibleDescription(Label4->text());
+  Label3->setBuddy(Life_Expectancy_SpinEdit);
+
+  setTabOrder(Date_of_Birth_EditBox, Life_Expectancy_SpinEdit);
+  setTabOrder(Life_Expectancy_SpinEdit, Colon_RadioButton);
+  setTabOrder(Colon_RadioButton, YDHMS_RadioButton);
+  setTabOrder(YDHMS_RadioButton, OKBtn);
 }
 
 void TOptions_Setup::createFormatButtons() {
@@ -192,9 +198,27 @@ void TOptions_Setup::createOKButton() {
   });
 }
 
-QString TOptions_Setup::dateOfBirthText() const { return Date_of_Birth_EditBox->text(); }
-void TOptions_Setup::setDateOfBirthText(const QString& text) { Date_of_Birth_EditBox->setText(text); }
-int32_t TOptions_Setup::lifeExpectancy() const { return Life_Expectancy_SpinEdit->value(); }
+QString TOptions_Setup::dateOfBirthText() const {
+  return Date_of_Birth_EditBox ? Date_of_Birth_EditBox->text() : dateOfBirth_;
+}
+
+void TOptions_Setup::setDateOfBirthText(const QString& text) {
+  if (Date_of_Birth_EditBox)
+    Date_of_Birth_EditBox->setText(text);
+  else
+    dateOfBirth_ = text;
+}
+
+int32_t TOptions_Setup::lifeExpectancy() const {
+  return Life_Expectancy_SpinEdit ? Life_Expectancy_SpinEdit->value() : lifeExpectancy_;
+}
+
+void TOptions_Setup::setLifeExpectancy(int32_t years) {
+  if (Life_Expectancy_SpinEdit)
+    Life_Expectancy_SpinEdit->setValue(years);
+  else
+    lifeExpectancy_ = std::clamp(years, kMinLifeExpectancy, kMaxLifeExpectancy);
+}
 
 std::optional<OutputFormat> TOptions_Setup::outputFormat() const {
   if (Colon_RadioButton->isChecked()) return OutputFormat::Colon;
@@ -206,35 +230,36 @@ void TOptions_Setup::showDateFormat(const QString& format) {
   // The program writes dates of birth with the year in full; the label shows
   // the form the box holds.
   date_format_Label->setText(QString::fromStdString(FullYearDateFormat(format.toStdString())));
+  dateFormat_ = format;
   if (contentsLaidOut()) {
     FitToText(date_format_Label);
     layOut();
+    Date_of_Birth_EditBox->setAccessibleDescription(format);
   }
-  Date_of_Birth_EditBox->setAccessibleDescription(format);
 }
 
 void TOptions_Setup::applySettings(const StoredSettings& settings) {
-  Date_of_Birth_EditBox->setText(QString::fromStdString(settings.dateOfBirth));
-  Life_Expectancy_SpinEdit->setValue(settings.lifeExpectancy);
+  setDateOfBirthText(QString::fromStdString(settings.dateOfBirth));
+  setLifeExpectancy(settings.lifeExpectancy);
   Colon_RadioButton->setChecked(settings.colonChecked);
   YDHMS_RadioButton->setChecked(settings.ydhmsChecked);
 }
 
 void TOptions_Setup::collectSettings(StoredSettings& settings) const {
-  settings.dateOfBirth = Date_of_Birth_EditBox->text().toStdString();
-  settings.lifeExpectancy = Life_Expectancy_SpinEdit->value();
+  settings.dateOfBirth = dateOfBirthText().toStdString();
+  settings.lifeExpectancy = lifeExpectancy();
   settings.colonChecked = Colon_RadioButton->isChecked();
   settings.ydhmsChecked = YDHMS_RadioButton->isChecked();
 }
 
-void TOptions_Setup::FormActivate() { snapshot_ = Date_of_Birth_EditBox->text(); }
+void TOptions_Setup::FormActivate() { snapshot_ = dateOfBirthText(); }
 
 void TOptions_Setup::OKBtnClick() {
   try {
-    ParseShortDate(Date_of_Birth_EditBox->text().toStdString());
+    ParseShortDate(dateOfBirthText().toStdString());
   } catch (const EConvertError& error) {
     ShowPlainMessage(QString::fromStdString(error.message()));
-    Date_of_Birth_EditBox->setText(snapshot_);
+    setDateOfBirthText(snapshot_);
   }
 }
 

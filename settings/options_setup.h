@@ -1,7 +1,9 @@
-// The settings dialog. Its controls are the program's record of the current
-// settings for the whole run: the settings file loads into them and is
-// written from them, and the tick reads the format from its radio buttons.
-// It checks the date of birth on OK; it does not hand values to the clock.
+// The settings dialog. It is the program's record of the current settings
+// for the whole run: the settings file loads into it and is written from it,
+// and the tick reads the format from its radio buttons. The date box and the
+// number box are made when the dialog first opens; until then the dialog
+// keeps their two values itself. It checks the date of birth on OK; it does
+// not hand values to the clock.
 #pragma once
 
 #include <QString>
@@ -33,6 +35,8 @@ class TOptions_Setup : public ModalBox {
   void setDateOfBirthText(const QString& text);
   // The number box's value as read: its text parsed, not clamped.
   int32_t lifeExpectancy() const;
+  // Clamped to 1..200, as the number box's own setter does.
+  void setLifeExpectancy(int32_t years);
   // The format the radio buttons select; nullopt when neither is checked.
   std::optional<OutputFormat> outputFormat() const;
   // The short date format shown beside the date box.
@@ -57,14 +61,15 @@ class TOptions_Setup : public ModalBox {
   void createLifeExpectancyRow();
   void createFormatButtons();
   void createOKButton();
+  void createTextBoxes();
   void layOut();
 
   QFrame* Bevel2;                          // the sunken frame round the controls
   QLabel* Label2;                          // caption "Date of Birth :"
-  LimitedLineEdit* Date_of_Birth_EditBox;  // the date of birth as typed
+  LimitedLineEdit* Date_of_Birth_EditBox = nullptr;  // the date of birth as typed; made at the first opening
   QLabel* date_format_Label;               // the locale's short date format
   QLabel* Label3;                          // caption "Life Expectancy :"
-  SpinEdit* Life_Expectancy_SpinEdit;      // years, 1..200 when set or stepped
+  SpinEdit* Life_Expectancy_SpinEdit = nullptr;      // years, 1..200 when set or stepped; made at the first opening
   QLabel* Label4;                          // "(Years)" after the number box
   QGroupBox* RadioGroup1;                  // frame only: the buttons are the dialog's
   PairedRadioButton* Colon_RadioButton;    // checked: years:days:hh:mm:ss
@@ -72,6 +77,10 @@ class TOptions_Setup : public ModalBox {
   QPushButton* OKBtn;                      // checks the date, then closes
 
   QString snapshot_;
+  // The boxes' values and the date box's description until the boxes are made.
+  QString dateOfBirth_;
+  int32_t lifeExpectancy_ = 75;
+  QString dateFormat_;
 };
 
 }  // namespace orvanta

@@ -142,8 +142,8 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
     timerRanWhileOpen = Child<QTimer>(MainForm1, "Timer1")->isActive();
     // Time passes and the settings change, but nothing may reach the labels.
     program.clock.set(year{1998} / March / 15, 13, 45, 35);
-    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("3/14/1998"));
-    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(74);
+    Options_Setup->setDateOfBirthText(QStringLiteral("3/14/1998"));
+    Options_Setup->setLifeExpectancy(74);
     QTest::qWait(1300);
     whileOpen = labels();
     Child<QPushButton>(AboutBox, "OKButton")->click();

@@ -24,8 +24,8 @@ using namespace std::chrono;
 namespace {
 
 void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, bool colon) {
-  Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(dateOfBirth);
-  Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(lifeExpectancy);
+  Options_Setup->setDateOfBirthText(dateOfBirth);
+  Options_Setup->setLifeExpectancy(lifeExpectancy);
   (colon ? Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")
          : Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton"))
       ->setChecked(true);
@@ -49,6 +49,7 @@ class MainFormTest : public QObject {
   void loadReadsEachEntryAsWritten_data();
   void loadReadsEachEntryAsWritten();
   void closeWritesExactlyTheNineEntries();
+  void settingsKeptWhileTheDialogIsUnopened();
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen_data();
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
@@ -68,8 +69,8 @@ void MainFormTest::firstRunUsesTheDefaults() {
   QCOMPARE(MainForm1->x(), 250);
   QCOMPARE(MainForm1->y(), 300);
   // The full year, so that the text reads back as today and not 1898.
-  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("3/15/1998"));
-  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), 75);
+  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("3/15/1998"));
+  QCOMPARE(Options_Setup->lifeExpectancy(), 75);
   QVERIFY(Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
   QVERIFY(!Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked());
   QCOMPARE(MainForm1->windowTitle(), QStringLiteral("Orvanta v1.5"));
@@ -164,7 +165,7 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
     QCOMPARE(box->icon(), QMessageBox::NoIcon);
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->buttons().first()->text(), QStringLiteral("&OK"));
-    QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("12/22/2026"));
+    QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("12/22/2026"));
     QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
     // A tick arriving while the box is open neither asks again nor moves on.
     program.clock.set(year{2026} / December / 22, 10, 0, 1);
@@ -190,9 +191,9 @@ namespace {
 using Shown = QString (*)();
 QString ShownTop() { return QString::number(MainForm1->y()); }
 QString ShownLeft() { return QString::number(MainForm1->x()); }
-QString ShownDateOfBirth() { return Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(); }
+QString ShownDateOfBirth() { return Options_Setup->dateOfBirthText(); }
 QString ShownLifeExpectancy() {
-  return QString::number(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value());
+  return QString::number(Options_Setup->lifeExpectancy());
 }
 QString ShownFormat() {
   const bool colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked();
@@ -237,7 +238,44 @@ void MainFormTest::loadReadsEachEntryAsWritten() {
   QVERIFY(!(Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked() &&
             Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked()));
   QCOMPARE(QString::fromStdString(MainForm1->clockState().dateOfBirthText),
-           Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text());
+           Options_Setup->dateOfBirthText());
+}
+
+// The dialog's boxes are made when it first opens; until then it holds their
+// values itself, with the boxes' rules, and hands them on at the opening.
+void MainFormTest::settingsKeptWhileTheDialogIsUnopened() {
+  Program program;
+  program.writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=500\n");
+  program.start();
+  QVERIFY(!Options_Setup->findChild<LimitedLineEdit*>());
+  QVERIFY(!Options_Setup->findChild<SpinEdit*>());
+  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("1/1/1960"));
+  QCOMPARE(Options_Setup->lifeExpectancy(), 200);
+  const int clamped[][2] = {{0, 1}, {-5, 1}, {75, 75}, {200, 200}, {201, 200}};
+  for (const auto& [years, kept] : clamped) {
+    Options_Setup->setLifeExpectancy(years);
+    QCOMPARE(Options_Setup->lifeExpectancy(), kept);
+  }
+  Options_Setup->setLifeExpectancy(500);
+  QVERIFY(MainForm1->close());
+  const QByteArray written = program.readSettings();
+  QVERIFY2(written.contains("\ndate_of_birth=1/1/1960\nlife_expectancy=200\n"), written.constData());
+
+  // Opened, the boxes show what the dialog held and follow the same rules.
+  QString shownDate;
+  QString shownYears;
+  OnNextModal([&](QWidget* modal) {
+    shownDate = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text();
+    shownYears = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->text();
+    for (const auto& [years, kept] : clamped) {
+      Options_Setup->setLifeExpectancy(years);
+      QCOMPARE(Options_Setup->lifeExpectancy(), kept);
+    }
+    modal->close();
+  });
+  Options_Setup->exec();
+  QCOMPARE(shownDate, QStringLiteral("1/1/1960"));
+  QCOMPARE(shownYears, QStringLiteral("200"));
 }
 
 void MainFormTest::closeWritesExactlyTheNineEntries() {
@@ -245,8 +283,13 @@ void MainFormTest::closeWritesExactlyTheNineEntries() {
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   MainForm1->move(30, 40);
-  Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("1/1/1960"));
-  Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(QStringLiteral("500"));
+  // Typed into the open dialog, which is then closed by its window.
+  OnNextModal([](QWidget* modal) {
+    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("1/1/1960"));
+    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(QStringLiteral("500"));
+    modal->close();
+  });
+  Options_Setup->exec();
   Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->setChecked(true);
   MainForm1->Timer1Timer();
   const int width = MainForm1->clientWidth();
@@ -268,8 +311,8 @@ void MainFormTest::closeWritesExactlyTheNineEntries() {
   CreateForms();
   MainForm1->setSettingsPath(program.settingsPath());
   program.start();
-  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), 200);
+  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("1/1/1960"));
+  QCOMPARE(Options_Setup->lifeExpectancy(), 200);
   QVERIFY(Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked());
   QVERIFY(!Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
   QCOMPARE(MainForm1->x(), 30);
@@ -417,7 +460,7 @@ void MainFormTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
   {
     Program program;
     program.start();
-    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setValue(99);
+    Options_Setup->setLifeExpectancy(99);
     MainForm1->move(30, 40);
     QCoreApplication::processEvents();
     QCOMPARE(MainForm1->saveForShutdown(), std::string());

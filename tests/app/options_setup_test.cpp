@@ -36,6 +36,12 @@ void WithSettingsDialog(const std::function<void()>& inDialog) {
   QTRY_VERIFY(opened && !Options_Setup->isVisible());
 }
 
+// The boxes are made when the dialog first opens.
+void OpenOnce() {
+  Options_Setup->show();
+  Options_Setup->hide();
+}
+
 void TypeInto(QWidget* widget, const QString& text, bool clearFirst = true) {
   widget->setFocus(Qt::TabFocusReason);
   if (clearFirst) {
@@ -194,6 +200,7 @@ void OptionsSetupTest::escapeDoesNothing() {
 }
 
 void OptionsSetupTest::dateBoxLimitsTypingOnly() {
+  OpenOnce();
   LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox");
   box->setText(QStringLiteral("01/01/1960 and more"));
   QCOMPARE(box->text(), QStringLiteral("01/01/1960 and more"));
@@ -232,6 +239,7 @@ void OptionsSetupTest::dateBoxLimitsInputMethodText() {
   QFETCH(int, replaceFrom);
   QFETCH(int, replaceLength);
   QFETCH(QString, expected);
+  OpenOnce();
   LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox");
   box->setText(start);
   box->setFocus();
@@ -270,6 +278,7 @@ void OptionsSetupTest::numberBoxKeysAndSteps() {
   QFETCH(QString, start);
   QFETCH(QTestEventList, keys);
   QFETCH(QString, expected);
+  OpenOnce();
   SpinEdit* spin = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit");
   spin->setText(start);
   spin->setFocus();
@@ -295,6 +304,7 @@ void OptionsSetupTest::numberBoxReadsItsText_data() {
 void OptionsSetupTest::numberBoxReadsItsText() {
   QFETCH(QString, text);
   QFETCH(int, value);
+  OpenOnce();
   Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(text);
   QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), value);
   QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->text(), text);
