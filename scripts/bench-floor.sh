@@ -3,25 +3,41 @@
 # same thing) under Xvfb, in alternation, and prints the medians and the
 # program/floor ratios: time to the first mapped window, resident memory,
 # CPU time per idle minute and wake-ups per minute.
-#   scripts/bench-floor.sh [ROUNDS] [IDLE_SECONDS]
+#   scripts/bench-floor.sh [ROUNDS] [IDLE_SECONDS] [STARTS]
+# The start-up figure is the median of STARTS alternating starts (default
+# 21): one start swings by tens of milliseconds. A private session bus runs
+# throughout, as on a desktop; without one, every start would launch its own
+# bus through dbus-launch, which takes longer and varies more than the
+# program's own start-up.
 # BENCH_BEFORE=PROGRAM also measures an earlier build of the program in the
 # same alternation, for a before-and-after on one machine state.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 idle=${2:-60}
+starts=${3:-21}
 BUILD_DIR=build-bench
 
 cmake --preset bench >/dev/null
 cmake --build "$BUILD_DIR" --target orvanta floor_window measure_program >/dev/null
 
 . scripts/bench-display.sh
+eval "$(dbus-launch --sh-syntax)"
+trap 'kill $DBUS_SESSION_BUS_PID $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 
 measure="$BUILD_DIR/bench/floor/measure_program"
+for ((i = 1; i <= starts; i++)); do
+  echo "program $("$measure" 0 -- "$BUILD_DIR/bin/orvanta")" >>"$tmp/starts"
+  echo "floor $("$measure" 0 -- "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/starts"
+  if [ -n "${BENCH_BEFORE:-}" ]; then echo "before $("$measure" 0 -- "$BENCH_BEFORE")" >>"$tmp/starts"; fi
+done
+echo "$starts starts each done" >&2
+# The idle rounds' own start-up figures are left out: the starts above give it.
+idle_run() { "$measure" "$idle" -- "$1" | sed 's/start_ms=[^ ]* //'; }
 for ((i = 1; i <= rounds; i++)); do
-  echo "program $("$measure" "$idle" -- "$BUILD_DIR/bin/orvanta")" >>"$tmp/results"
-  echo "floor $("$measure" "$idle" -- "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/results"
-  if [ -n "${BENCH_BEFORE:-}" ]; then echo "before $("$measure" "$idle" -- "$BENCH_BEFORE")" >>"$tmp/results"; fi
+  echo "program $(idle_run "$BUILD_DIR/bin/orvanta")" >>"$tmp/results"
+  echo "floor $(idle_run "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/results"
+  if [ -n "${BENCH_BEFORE:-}" ]; then echo "before $(idle_run "$BENCH_BEFORE")" >>"$tmp/results"; fi
   echo "round $i of $rounds done" >&2
 done
 
@@ -45,4 +61,4 @@ awk '
       if (before) { b = median("before", key); printf " %12.1f %8.2f", b, (f > 0 ? b / f : 0) }
       printf "\n"
     }
-  }' "$tmp/results"
+  }' "$tmp/starts" "$tmp/results"

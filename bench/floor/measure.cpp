@@ -2,6 +2,7 @@
 // from the start to its first mapped top-level window, then, over an idle
 // interval, its CPU time, its wake-ups (context switches of all its threads)
 // and its resident memory at the end. Prints one line of key=value pairs.
+// With IDLE_SECONDS 0 it measures the start-up alone.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -106,6 +107,14 @@ int main(int argc, char** argv) {
     kill(pid, SIGKILL);
     std::fprintf(stderr, "measure: no window mapped\n");
     return 1;
+  }
+
+  if (idleSeconds == 0) {
+    // Start-up alone.
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::printf("start_ms=%.1f\n", mappedMs);
+    return 0;
   }
 
   // Let the first ticks and the start-up work settle before measuring idle.
