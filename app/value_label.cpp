@@ -3,11 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <utility>
 
 namespace orvanta {
@@ -103,6 +106,91 @@ bool HasRightToLeft(const QString& text) {
   return false;
 }
 
+// The characters the clock's own texts are made of (numbers, the separators
+// of both formats and of the date, the letters of the unit marks and of
+// am/pm). None of them joins, reorders or forms a ligature with another, so
+// such a text is laid out from the font's kerned advances alone, without the
+// shaper; any other text goes through QTextLayout.
+constexpr QLatin1StringView kClockAlphabet(" -./0123456789:?AMPadhmpsy");
+
+}  // namespace
+
+struct ClockFace {
+  QRawFont raw;  // invalid: the shaper lays the font's texts out
+  std::array<qreal, 128> overhang{};
+};
+
+namespace {
+
+bool InTheClockAlphabet(const QString& text) {
+  for (const QChar c : text)
+    if (!kClockAlphabet.contains(c)) return false;
+  return true;
+}
+
+// A text in which every ordered pair of the alphabet's characters stands
+// side by side once (a de Bruijn sequence of order 2).
+QString EveryPair(QLatin1StringView alphabet) {
+  const qsizetype k = alphabet.size();
+  QString text;
+  for (qsizetype first = 0; first < k; ++first) {
+    text.append(alphabet.at(first));
+    for (qsizetype second = first + 1; second < k; ++second)
+      text.append(alphabet.at(first)).append(alphabet.at(second));
+  }
+  text.append(alphabet.at(0));
+  return text;
+}
+
+// Shapes a line of text as a QLabel would, without wrapping.
+QTextLine ShapeLine(QTextLayout& layout) {
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(100000);
+  layout.endLayout();
+  return line;
+}
+
+// Checked once per font: whether its kerned advances place every glyph of
+// the clock's texts exactly where the shaper does (not so for a face
+// emboldened by the rasteriser, or kerning the advances do not carry), on
+// a text holding every pair of the clock's characters, since kerning goes
+// by pairs; and how much wider than its advance the shaper makes a line
+// that ends in each character (the ink a last glyph puts past its advance).
+ClockFace CheckedClockFace(const QFont& font) {
+  static QHash<QString, ClockFace> known;
+  const QString key = font.key();
+  if (const auto found = known.constFind(key); found != known.cend()) return *found;
+  ClockFace face;
+  const QString probe = EveryPair(kClockAlphabet);
+  QTextLayout layout(probe, font);
+  const QTextLine line = ShapeLine(layout);
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  QRawFont raw = runs.size() == 1 ? runs.first().rawFont() : QRawFont();
+  const QList<quint32> indexes = raw.isValid() ? raw.glyphIndexesForString(probe) : QList<quint32>();
+  bool same = raw.isValid() && runs.first().glyphIndexes() == indexes && line.ascent() == raw.ascent() &&
+              line.descent() == raw.descent();
+  if (same) {
+    const QList<QPointF> positions = runs.first().positions();
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    qreal x = 0;
+    for (qsizetype i = 0; same && i < positions.size(); ++i) {
+      same = positions[i] == QPointF(x, raw.ascent());
+      x += advances[i].x();
+    }
+  }
+  for (qsizetype i = 0; same && i < kClockAlphabet.size(); ++i) {
+    const QChar c = kClockAlphabet.at(i);
+    QTextLayout single(QString(c), font);
+    const qreal width = ShapeLine(single).naturalTextWidth();
+    const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+    face.overhang[c.unicode()] = width - raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x();
+  }
+  if (same) face.raw = raw;
+  known.insert(key, face);
+  return face;
+}
+
 int CommonPrefixLength(const QString& a, const QString& b) {
   const auto n = std::min(a.size(), b.size());
   qsizetype i = 0;
@@ -141,6 +229,9 @@ void ValueLabel::setText(const QString& text) {
 }
 
 void ValueLabel::layOut() {
+  leftToRight_ = !HasRightToLeft(text_);
+  if (layOutFromAdvances()) return;
+  glyphs_ = QGlyphRun();
   // As a QLabel measures a line of plain text: no wrapping, the natural
   // width and the line's height, each rounded up.
   layout_.setFont(font());
@@ -155,20 +246,60 @@ void ValueLabel::layOut() {
   line.setLineWidth(2000);
   line.setPosition(QPointF(0, 0));
   layout_.endLayout();
-  leftToRight_ = !HasRightToLeft(text_);
-  size_ = QSize(qCeil(line.naturalTextWidth()), qCeil(line.ascent() + line.descent()));
+  lineHeight_ = line.ascent() + line.descent();
+  size_ = QSize(qCeil(line.naturalTextWidth()), qCeil(lineHeight_));
   if (size() != size_) resize(size_);
 }
 
+bool ValueLabel::layOutFromAdvances() {
+  // The face is checked once the window is up: the check shapes a few
+  // hundred characters, work the first map need not wait for.
+  if (text_.isEmpty() || !isVisible() || !InTheClockAlphabet(text_)) return false;
+  if (!face_) face_ = std::make_shared<const ClockFace>(CheckedClockFace(font()));
+  if (!face_->raw.isValid()) return false;
+  const QRawFont& rawFont_ = face_->raw;
+  const QList<quint32> indexes = rawFont_.glyphIndexesForString(text_);
+  if (indexes.size() != text_.size() || indexes.contains(0)) return false;
+  const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+  const qreal ascent = rawFont_.ascent();
+  QList<QPointF> positions;
+  positions.reserve(indexes.size());
+  boundaries_.resize(text_.size() + 1);
+  qreal x = 0;
+  for (qsizetype i = 0; i < indexes.size(); ++i) {
+    boundaries_[i] = x;
+    positions.append(QPointF(x, ascent));
+    x += advances[i].x();
+  }
+  boundaries_[text_.size()] = x;
+  const qreal width = text_.isEmpty() ? 0 : x + face_->overhang[text_.back().unicode()];
+  glyphs_ = QGlyphRun();
+  glyphs_.setRawFont(rawFont_);
+  glyphs_.setGlyphIndexes(indexes);
+  glyphs_.setPositions(positions);
+  lineHeight_ = ascent + rawFont_.descent();
+  size_ = QSize(qCeil(width), qCeil(lineHeight_));
+  if (size() != size_) resize(size_);
+  return true;
+}
+
+int ValueLabel::nearestBoundary(qreal x) const {
+  if (!glyphs_.isEmpty()) {
+    for (qsizetype i = 0; i + 1 < boundaries_.size(); ++i)
+      if (x < (boundaries_[i] + boundaries_[i + 1]) / 2) return int(i);
+    return int(text_.size());
+  }
+  const QTextLine line = layout_.lineAt(0);
+  return line.isValid() ? line.xToCursor(x) : 0;
+}
+
 qreal ValueLabel::xOf(int offset) const {
+  if (!glyphs_.isEmpty()) return boundaries_[std::clamp<qsizetype>(offset, 0, text_.size())];
   const QTextLine line = layout_.lineAt(0);
   return line.isValid() ? line.cursorToX(offset) : 0;
 }
 
-QPointF ValueLabel::origin() const {
-  const QTextLine line = layout_.lineAt(0);
-  return QPointF(0, line.isValid() ? (height() - (line.ascent() + line.descent())) / 2 : 0);
-}
+QPointF ValueLabel::origin() const { return QPointF(0, (height() - lineHeight_) / 2); }
 
 QRect ValueLabel::characterRect(int offset) const {
   if (offset < 0 || offset >= text_.size()) return QRect();
@@ -177,16 +308,14 @@ QRect ValueLabel::characterRect(int offset) const {
 }
 
 int ValueLabel::offsetAt(const QPoint& point) const {
-  const QTextLine line = layout_.lineAt(0);
-  if (!line.isValid() || !rect().contains(point)) return -1;
-  return std::min(line.xToCursor(point.x()), int(text_.size()) - 1);
+  if (text_.isEmpty() || !rect().contains(point)) return -1;
+  return std::min(nearestBoundary(point.x()), int(text_.size()) - 1);
 }
 
 int ValueLabel::firstCharacterReaching(int x) const {
-  const QTextLine line = layout_.lineAt(0);
-  if (!line.isValid() || !leftToRight_ || x <= 0) return 0;
+  if (!leftToRight_ || x <= 0) return 0;
   // One character more on the left: its ink may reach past its advance.
-  return std::max(0, line.xToCursor(x - kInkMargin) - 1);
+  return std::max(0, nearestBoundary(x - kInkMargin) - 1);
 }
 
 void ValueLabel::paintEvent(QPaintEvent* event) {
@@ -195,12 +324,20 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
   const QPointF at = origin();
   // A tick repaints the changed tail of the text; the glyphs left of it
   // would only be clipped away.
-  for (const QGlyphRun& run : layout_.glyphRuns(firstCharacterReaching(event->rect().left()), -1))
-    painter.drawGlyphRun(at, run);
+  const int from = firstCharacterReaching(event->rect().left());
+  if (!glyphs_.isEmpty()) {
+    QGlyphRun tail = glyphs_;
+    tail.setGlyphIndexes(glyphs_.glyphIndexes().mid(from));
+    tail.setPositions(glyphs_.positions().mid(from));
+    painter.drawGlyphRun(at, tail);
+    return;
+  }
+  for (const QGlyphRun& run : layout_.glyphRuns(from, -1)) painter.drawGlyphRun(at, run);
 }
 
 void ValueLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
+    face_.reset();
     layOut();
     update();
   }

@@ -11,11 +11,16 @@
 // announces a name change every second.
 #pragma once
 
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
+#include <memory>
 
 namespace orvanta {
+
+struct ClockFace;
 
 class ValueLabel : public QWidget {
   Q_OBJECT
@@ -42,6 +47,11 @@ class ValueLabel : public QWidget {
 
  private:
   void layOut();
+  // Lays a text of the clock's own characters out from the font's advances;
+  // false, and nothing done, for any other text.
+  bool layOutFromAdvances();
+  // The cursor position nearest x.
+  int nearestBoundary(qreal x) const;
   qreal xOf(int offset) const;
   // Where the drawing starts: a QLabel centres the text's exact height in its
   // rounded-up one.
@@ -50,7 +60,13 @@ class ValueLabel : public QWidget {
   int firstCharacterReaching(int x) const;
 
   QString text_;
+  // Texts of the clock's own characters: one glyph each, at boundaries_.
+  std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font
+  QGlyphRun glyphs_;
+  QList<qreal> boundaries_;
+  // Any other text.
   QTextLayout layout_;
+  qreal lineHeight_ = 0;
   // No right-to-left characters: the characters stand left to right in the
   // order of the text.
   bool leftToRight_ = true;

@@ -3,6 +3,7 @@
 // replaces another and only its changed part is repainted.
 #include "app/value_label.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -21,8 +22,8 @@ QPalette RedOnBlack() {
 }
 
 template <typename Label>
-void Style(Label& label) {
-  label.setFont(DesignFont(QStringLiteral("Arial"), 13, true));
+void Style(Label& label, const QFont& font = DesignFont(QStringLiteral("Arial"), 13, true)) {
+  label.setFont(font);
   label.setPalette(RedOnBlack());
   label.setAutoFillBackground(true);
 }
@@ -48,17 +49,40 @@ class ValueLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void measuresAndDrawsAsAQLabel_data();
   void measuresAndDrawsAsAQLabel();
   void aChangedTextLeavesNoInkBehind();
 };
 
+// The label's own face, and faces whose advances do not place every glyph
+// where the shaper does (kerning the advances lack, a bold made by the
+// rasteriser), where they are on the machine.
+void ValueLabelTest::measuresAndDrawsAsAQLabel_data() {
+  QTest::addColumn<QFont>("font");
+  QTest::newRow("the value face") << DesignFont(QStringLiteral("Arial"), 13, true);
+  const QStringList families = QFontDatabase::families();
+  for (const char* family : {"DejaVu Sans", "Liberation Serif", "Nimbus Sans", "DejaVu Math TeX Gyre"}) {
+    if (!families.contains(QLatin1String(family))) continue;
+    for (const int pixels : {11, 16}) {
+      for (const bool bold : {false, true}) {
+        QFont font{QString::fromLatin1(family)};
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        QTest::addRow("%s %d%s", family, pixels, bold ? " bold" : "") << font;
+      }
+    }
+  }
+}
+
 void ValueLabelTest::measuresAndDrawsAsAQLabel() {
+  QFETCH(QFont, font);
   for (const QString& text : kTexts) {
     ValueLabel value;
-    Style(value);
+    Style(value, font);
+    value.show();  // as in the window: a shown label lays clock texts out from the face's advances
     value.setText(text);
     QLabel plain(text);
-    Style(plain);
+    Style(plain, font);
     plain.adjustSize();
     QCOMPARE(value.sizeHint(), plain.sizeHint());
     QCOMPARE(value.size(), value.sizeHint());
