@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <type_traits>
 
 #include "platform/qt/fonts.h"
 
@@ -25,7 +26,8 @@ template <typename Label>
 void Style(Label& label, const QFont& font = DesignFont(QStringLiteral("Arial"), 13, true)) {
   label.setFont(font);
   label.setPalette(RedOnBlack());
-  label.setAutoFillBackground(true);
+  // The value label fills its own background, as it does in the window.
+  if constexpr (std::is_same_v<Label, QLabel>) label.setAutoFillBackground(true);
 }
 
 QImage Drawn(QWidget& widget) {
