@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>

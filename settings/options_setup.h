@@ -64,17 +64,17 @@ class TOptions_Setup : public ModalBox {
   void createTextBoxes();
   void layOut();
 
-  QFrame* Bevel2;                          // the sunken frame round the controls
-  QLabel* Label2;                          // caption "Date of Birth :"
+  QFrame* Bevel2;                                    // the sunken frame round the controls
+  QLabel* Label2;                                    // caption "Date of Birth :"
   LimitedLineEdit* Date_of_Birth_EditBox = nullptr;  // the date of birth as typed; made at the first opening
-  QLabel* date_format_Label;               // the locale's short date format
-  QLabel* Label3;                          // caption "Life Expectancy :"
+  QLabel* date_format_Label;                         // the locale's short date format
+  QLabel* Label3;                                    // caption "Life Expectancy :"
   SpinEdit* Life_Expectancy_SpinEdit = nullptr;      // years, 1..200 when set or stepped; made at the first opening
-  QLabel* Label4;                          // "(Years)" after the number box
-  QGroupBox* RadioGroup1;                  // frame only: the buttons are the dialog's
-  PairedRadioButton* Colon_RadioButton;    // checked: years:days:hh:mm:ss
-  PairedRadioButton* YDHMS_RadioButton;    // checked: 36y 291d 04h 14m 30s
-  QPushButton* OKBtn;                      // checks the date, then closes
+  QLabel* Label4;                                    // "(Years)" after the number box
+  QGroupBox* RadioGroup1;                            // frame only: the buttons are the dialog's
+  PairedRadioButton* Colon_RadioButton;              // checked: years:days:hh:mm:ss
+  PairedRadioButton* YDHMS_RadioButton;              // checked: 36y 291d 04h 14m 30s
+  QPushButton* OKBtn;                                // checks the date, then closes
 
   QString snapshot_;
   // The boxes' values and the date box's description until the boxes are made.
