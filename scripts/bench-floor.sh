@@ -5,7 +5,7 @@
 # CPU time per idle minute and wake-ups per minute.
 #   scripts/bench-floor.sh [ROUNDS] [IDLE_SECONDS] [STARTS]
 # The start-up figure is the median of STARTS alternating starts (default
-# 21): one start swings by tens of milliseconds. A private session bus runs
+# 61): one start swings by tens of milliseconds. A private session bus runs
 # throughout, as on a desktop; without one, every start would launch its own
 # bus through dbus-launch, which takes longer and varies more than the
 # program's own start-up.
@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 idle=${2:-60}
-starts=${3:-21}
+starts=${3:-61}
 BUILD_DIR=build-bench
 
 cmake --preset bench >/dev/null

@@ -26,5 +26,5 @@ echo "== tick computation (Google Benchmark)"
 # Part 2: the whole program against the floor, a bare Qt window showing the
 # same thing, in alternation under Xvfb. Targets: each ratio at most 1.10,
 # and CPU per idle minute below the floor's.
-echo "== whole program against the floor (${FLOOR_STARTS:-21} starts, ${FLOOR_ROUNDS:-5} rounds of ${FLOOR_IDLE:-60} s idle each)"
-bash scripts/bench-floor.sh "${FLOOR_ROUNDS:-5}" "${FLOOR_IDLE:-60}" "${FLOOR_STARTS:-21}" | tee "$RESULTS/floor.txt"
+echo "== whole program against the floor (${FLOOR_STARTS:-61} starts, ${FLOOR_ROUNDS:-5} rounds of ${FLOOR_IDLE:-60} s idle each)"
+bash scripts/bench-floor.sh "${FLOOR_ROUNDS:-5}" "${FLOOR_IDLE:-60}" "${FLOOR_STARTS:-61}" | tee "$RESULTS/floor.txt"
