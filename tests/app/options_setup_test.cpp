@@ -30,6 +30,8 @@ void WithSettingsDialog(const std::function<void()>& inDialog) {
     opened = true;
     QCOMPARE(modal, static_cast<QWidget*>(Options_Setup));
     inDialog();
+    // A check that failed inside left it open; the test ends, not hangs.
+    if (Options_Setup->isVisible()) Options_Setup->close();
   });
   // The command runs from the event loop, after the trigger has returned.
   Child<QAction>(MainForm1, "Settings_Option")->trigger();
@@ -93,7 +95,8 @@ void OptionsSetupTest::cleanup() { program_.reset(); }
 void OptionsSetupTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   QString message;
   WithSettingsDialog([&] {
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(Options_Setup, "OKBtn")));
+    // The focus arrives once the window system has made the dialog active.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(Options_Setup, "OKBtn")));
     TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("31/12/1999"));
     OnNextModal([&](QWidget* box) {
       message = qobject_cast<QMessageBox*>(box)->text();
