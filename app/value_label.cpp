@@ -157,11 +157,11 @@ QTextLine ShapeLine(QTextLayout& layout) {
 // a text holding every pair of the clock's characters, since kerning goes
 // by pairs; and how much wider than its advance the shaper makes a line
 // that ends in each character (the ink a last glyph puts past its advance).
-ClockFace CheckedClockFace(const QFont& font) {
-  static QHash<QString, ClockFace> known;
+std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font) {
+  static QHash<QString, std::shared_ptr<const ClockFace>> known;
   const QString key = font.key();
   if (const auto found = known.constFind(key); found != known.cend()) return *found;
-  ClockFace face;
+  auto face = std::make_shared<ClockFace>();
   const QString probe = EveryPair(kClockAlphabet);
   QTextLayout layout(probe, font);
   const QTextLine line = ShapeLine(layout);
@@ -184,9 +184,9 @@ ClockFace CheckedClockFace(const QFont& font) {
     QTextLayout single(QString(c), font);
     const qreal width = ShapeLine(single).naturalTextWidth();
     const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
-    face.overhang[c.unicode()] = width - raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x();
+    face->overhang[c.unicode()] = width - raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x();
   }
-  if (same) face.raw = raw;
+  if (same) face->raw = raw;
   known.insert(key, face);
   return face;
 }
@@ -229,9 +229,9 @@ void ValueLabel::setText(const QString& text) {
 }
 
 void ValueLabel::layOut() {
-  leftToRight_ = !HasRightToLeft(text_);
   if (layOutFromAdvances()) return;
   glyphs_ = QGlyphRun();
+  leftToRight_ = !HasRightToLeft(text_);
   // As a QLabel measures a line of plain text: no wrapping, the natural
   // width and the line's height, each rounded up.
   layout_.setFont(font());
@@ -241,11 +241,7 @@ void ValueLabel::layOut() {
   QTextOption option = layout_.textOption();
   option.setTextDirection(text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   layout_.setTextOption(option);
-  layout_.beginLayout();
-  QTextLine line = layout_.createLine();
-  line.setLineWidth(2000);
-  line.setPosition(QPointF(0, 0));
-  layout_.endLayout();
+  const QTextLine line = ShapeLine(layout_);
   lineHeight_ = line.ascent() + line.descent();
   size_ = QSize(qCeil(line.naturalTextWidth()), qCeil(lineHeight_));
   if (size() != size_) resize(size_);
@@ -255,13 +251,13 @@ bool ValueLabel::layOutFromAdvances() {
   // The face is checked once the window is up: the check shapes a few
   // hundred characters, work the first map need not wait for.
   if (text_.isEmpty() || !isVisible() || !InTheClockAlphabet(text_)) return false;
-  if (!face_) face_ = std::make_shared<const ClockFace>(CheckedClockFace(font()));
-  if (!face_->raw.isValid()) return false;
-  const QRawFont& rawFont_ = face_->raw;
-  const QList<quint32> indexes = rawFont_.glyphIndexesForString(text_);
+  if (!face_) face_ = CheckedClockFace(font());
+  const QRawFont& face = face_->raw;
+  if (!face.isValid()) return false;
+  const QList<quint32> indexes = face.glyphIndexesForString(text_);
   if (indexes.size() != text_.size() || indexes.contains(0)) return false;
-  const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-  const qreal ascent = rawFont_.ascent();
+  const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+  const qreal ascent = face.ascent();
   QList<QPointF> positions;
   positions.reserve(indexes.size());
   boundaries_.resize(text_.size() + 1);
@@ -272,12 +268,13 @@ bool ValueLabel::layOutFromAdvances() {
     x += advances[i].x();
   }
   boundaries_[text_.size()] = x;
-  const qreal width = text_.isEmpty() ? 0 : x + face_->overhang[text_.back().unicode()];
+  const qreal width = x + face_->overhang[text_.back().unicode()];
   glyphs_ = QGlyphRun();
-  glyphs_.setRawFont(rawFont_);
+  glyphs_.setRawFont(face);
   glyphs_.setGlyphIndexes(indexes);
   glyphs_.setPositions(positions);
-  lineHeight_ = ascent + rawFont_.descent();
+  leftToRight_ = true;
+  lineHeight_ = ascent + face.descent();
   size_ = QSize(qCeil(width), qCeil(lineHeight_));
   if (size() != size_) resize(size_);
   return true;

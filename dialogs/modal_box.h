@@ -17,9 +17,10 @@ class ModalBox : public QDialog {
   explicit ModalBox(QWidget* parent, Qt::WindowFlags flags);
 
   void setVisible(bool visible) override;
-  bool contentsLaidOut() const { return contentsLaidOut_; }
 
  protected:
+  // Whether layOutContents() has run.
+  bool contentsLaidOut() const { return contentsLaidOut_; }
   // An OK button, made the box's default button; it takes the standard
   // glyph when the box first opens.
   QPushButton* makeOKButton(int left, int top);
