@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace orvanta {
@@ -46,19 +45,6 @@ std::string SettingsDirectory() {
         return std::string(value);
       },
       PasswordDatabaseHome);
-}
-
-bool EnsureDirectory(const std::string& path) {
-  if (path.empty()) return false;
-  try {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) return false;
-    return std::filesystem::is_directory(path, error) && !error;
-  } catch (...) {
-    // Allocation failure inside the path code; the caller only asks yes or no.
-    return false;
-  }
 }
 
 }  // namespace orvanta

@@ -22,7 +22,4 @@ std::string SettingsDirectory(const EnvLookup& env, const HomeLookup& passwordHo
 std::optional<std::string> PasswordDatabaseHome();
 std::string SettingsDirectory();  // from the process environment
 
-// Creates the directory and its parents when missing; false when it cannot.
-bool EnsureDirectory(const std::string& path);
-
 }  // namespace orvanta

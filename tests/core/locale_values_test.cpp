@@ -18,6 +18,7 @@
 #include "platform/date_text.h"
 #include "platform/date_time.h"
 #include "platform/errors.h"
+#include "platform/file_replace.h"
 #include "platform/ini_file.h"
 #include "platform/settings_dir.h"
 #include "support/scoped.h"
