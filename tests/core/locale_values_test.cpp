@@ -20,24 +20,27 @@
 #include "platform/errors.h"
 #include "platform/file_replace.h"
 #include "platform/ini_file.h"
+#include "platform/locale_codeset.h"
+#include "platform/locale_intl.h"
+#include "platform/locale_langinfo.h"
 #include "platform/settings_dir.h"
+#include "platform/strftime_letters.h"
+#include "platform/utf8_text.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
-#include "platform/utf8_text.h"
 
 namespace orvanta {
 
 void PrintTo(const LocaleValues& v, std::ostream* os) {
-  *os << "{sDate='" << v.sDate << "' sShortDate=\"" << v.sShortDate << "\" sLongDate=\"" << v.sLongDate
-      << "\" sTime='" << v.sTime << "' s1159=\"" << v.s1159 << "\" s2359=\"" << v.s2359
-      << "\" iTLZero=" << v.iTLZero << " iTime=" << v.iTime << " sDecimal='" << v.sDecimal << "'}";
+  *os << "{sDate='" << v.sDate << "' sShortDate=\"" << v.sShortDate << "\" sLongDate=\"" << v.sLongDate << "\" sTime='"
+      << v.sTime << "' s1159=\"" << v.s1159 << "\" s2359=\"" << v.s2359 << "\" iTLZero=" << v.iTLZero
+      << " iTime=" << v.iTime << " sDecimal='" << v.sDecimal << "'}";
 }
 
 namespace {
 
 using testing::ScopedCLocale;
 using testing::TempDir;
-
 
 TEST(StrftimeToLetters, MapsDateFormats) {
   struct Case {
@@ -120,9 +123,9 @@ TEST(StrftimeToLetters, FormatsAsStrftimeDoes) {
   tm.tm_mday = 25;
   tm.tm_wday = 3;
   const char* formats[] = {
-      "%d de %B de %Y", "it's %A", "%d\"%m'%y", "%d%d %m%B", "%a%A%b%h",
-      "Day %a, %b %Y", "%F", "%D", "%Y年%m月%d日", "%d A/P AM/PM ampm %m",
-      "%d:%m", "hms tc zq %Y", "'\"'\"",
+      "%d de %B de %Y", "it's %A",      "%d\"%m'%y", "%d%d %m%B",    "%a%A%b%h",
+      "Day %a, %b %Y",  "%F",           "%D",        "%Y年%m月%d日", "%d A/P AM/PM ampm %m",
+      "%d:%m",          "hms tc zq %Y", "'\"'\"",
   };
   const LocaleValues locale;  // '/' and ':' as separators, as written
   for (const char* format : formats) {
@@ -145,12 +148,8 @@ TEST(LocaleFromLangInfo, MapsLocales) {
     LocaleValues expected;
   };
   const Case cases[] = {
-      {"C locale ignores what it reports",
-       {"%d.%m.%Y", "%H:%M:%S", "", "", ",", true},
-       LocaleValues{}},
-      {"nothing reported",
-       {"", "", "", "", "", false},
-       LocaleValues{}},
+      {"C locale ignores what it reports", {"%d.%m.%Y", "%H:%M:%S", "", "", ",", true}, LocaleValues{}},
+      {"nothing reported", {"", "", "", "", "", false}, LocaleValues{}},
       {"de_DE: 24-hour with empty AM/PM, comma radix",
        {"%d.%m.%Y", "%T", "", "", ",", false},
        With([](LocaleValues& v) {
@@ -160,25 +159,21 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.iTLZero = 1;
          v.sDecimal = ',';
        })},
-      {"en_US: %r",
-       {"%m/%d/%Y", "%r", "AM", "PM", ".", false},
-       With([](LocaleValues& v) {
+      {"en_US: %r", {"%m/%d/%Y", "%r", "AM", "PM", ".", false}, With([](LocaleValues& v) {
          v.sShortDate = "mm/dd/yyyy";
          v.iTLZero = 1;
          v.s1159 = "AM";
          v.s2359 = "PM";
        })},
-      {"12-hour %I:%M:%S %p",
-       {"%d/%m/%y", "%I:%M:%S %p", "a.m.", "p.m.", ".", false},
-       With([](LocaleValues& v) {
+      {"12-hour %I:%M:%S %p", {"%d/%m/%y", "%I:%M:%S %p", "a.m.", "p.m.", ".", false}, With([](LocaleValues& v) {
          v.sShortDate = "dd/mm/yy";
          v.iTLZero = 1;
          v.s1159 = "a.m.";
          v.s2359 = "p.m.";
        })},
-      {"12-hour without leading zero",
-       {"%D", "%l:%M %p", "", "", ".", false},
-       With([](LocaleValues& v) { v.sShortDate = "mm/dd/yy"; })},
+      {"12-hour without leading zero", {"%D", "%l:%M %p", "", "", ".", false}, With([](LocaleValues& v) {
+         v.sShortDate = "mm/dd/yy";
+       })},
       {"24-hour without leading zero, '.' time separator, %F separator",
        {"%F", "%k.%M.%S", "", "", ".", false},
        With([](LocaleValues& v) {
@@ -187,9 +182,7 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.sTime = '.';
          v.iTime = 1;
        })},
-      {"%-I is unpadded",
-       {"%d.%m.%y", "%-I.%M %p", "vm", "nm", ",", false},
-       With([](LocaleValues& v) {
+      {"%-I is unpadded", {"%d.%m.%y", "%-I.%M %p", "vm", "nm", ",", false}, With([](LocaleValues& v) {
          v.sDate = '.';
          v.sShortDate = "dd.mm.yy";
          v.sTime = '.';
@@ -197,9 +190,7 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.s2359 = "nm";
          v.sDecimal = ',';
        })},
-      {"%-H is unpadded",
-       {"%Y/%m/%d", "%-H:%M", "", "", ".", false},
-       With([](LocaleValues& v) {
+      {"%-H is unpadded", {"%Y/%m/%d", "%-H:%M", "", "", ".", false}, With([](LocaleValues& v) {
          v.sShortDate = "yyyy/mm/dd";
          v.iTime = 1;
        })},
@@ -253,10 +244,22 @@ char FirstPartOf(std::string_view format) {
     if (j < format.size() && (format[j] == 'E' || format[j] == 'O')) ++j;
     if (j >= format.size()) return '\0';
     switch (format[j]) {
-      case 'd': case 'e': return 'd';
-      case 'm': case 'b': case 'B': case 'h': case 'D': return 'm';
-      case 'y': case 'Y': case 'F': return 'y';
-      default: i = j; break;
+      case 'd':
+      case 'e':
+        return 'd';
+      case 'm':
+      case 'b':
+      case 'B':
+      case 'h':
+      case 'D':
+        return 'm';
+      case 'y':
+      case 'Y':
+      case 'F':
+        return 'y';
+      default:
+        i = j;
+        break;
     }
   }
   return '\0';
@@ -321,22 +324,14 @@ TEST(LoadLocaleValues, ReadsEveryLocaleSoItsOwnDateReadsBack) {
     const char* afternoon;
   };
   const Case cases[] = {
-      {"ja_JP.utf8", "yyyy/mm/dd", '/', "午後"},
-      {"ja_JP.eucjp", "yyyy/mm/dd", '/', "午後"},
-      {"zh_CN.utf8", "yyyy/mm/dd", '/', "下午"},
-      {"zh_CN", "yyyy/mm/dd", '/', "下午"},  // GB2312
-      {"ko_KR.utf8", "yyyy/mm/dd", '/', "오후"},
-      {"nb_NO.utf8", "dd.mm.yyyy", '.', "pm"},
-      {"lv_LV.utf8", "yyyy.mm.dd", '.', "pm"},
-      {"ce_RU", "yyyy.mm.dd", '.', "pm"},
-      {"ar_EG.utf8", "dd/mm/yyyy", '/', "م"},
-      {"hi_IN", "d/m/yy", '/', "अपराह्न"},
-      {"en_PH.utf8", "dd/mm/yyyy", '/', "PM"},
-      {"el_GR", "dd/mm/yyyy", '/', "μμ"},  // ISO-8859-7
-      {"de_DE.utf8", "dd.mm.yyyy", '.', "pm"},
-      {"de_DE", "dd.mm.yyyy", '.', "pm"},  // ISO-8859-1
-      {"en_US.utf8", "mm/dd/yyyy", '/', "PM"},
-      {"en_GB.utf8", "dd/mm/yy", '/', "pm"},
+      {"ja_JP.utf8", "yyyy/mm/dd", '/', "午後"}, {"ja_JP.eucjp", "yyyy/mm/dd", '/', "午後"},
+      {"zh_CN.utf8", "yyyy/mm/dd", '/', "下午"}, {"zh_CN", "yyyy/mm/dd", '/', "下午"},  // GB2312
+      {"ko_KR.utf8", "yyyy/mm/dd", '/', "오후"}, {"nb_NO.utf8", "dd.mm.yyyy", '.', "pm"},
+      {"lv_LV.utf8", "yyyy.mm.dd", '.', "pm"},   {"ce_RU", "yyyy.mm.dd", '.', "pm"},
+      {"ar_EG.utf8", "dd/mm/yyyy", '/', "م"},    {"hi_IN", "d/m/yy", '/', "अपराह्न"},
+      {"en_PH.utf8", "dd/mm/yyyy", '/', "PM"},   {"el_GR", "dd/mm/yyyy", '/', "μμ"},  // ISO-8859-7
+      {"de_DE.utf8", "dd.mm.yyyy", '.', "pm"},   {"de_DE", "dd.mm.yyyy", '.', "pm"},  // ISO-8859-1
+      {"en_US.utf8", "mm/dd/yyyy", '/', "PM"},   {"en_GB.utf8", "dd/mm/yy", '/', "pm"},
       {"fr_FR.utf8", "dd/mm/yyyy", '/', "pm"},
   };
   for (const Case& c : cases) {
