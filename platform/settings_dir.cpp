@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -37,14 +36,6 @@ std::optional<std::string> PasswordDatabaseHome() {
   return std::string(found->pw_dir);
 }
 
-std::string SettingsDirectory() {
-  return SettingsDirectory(
-      [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-      },
-      PasswordDatabaseHome);
-}
+std::string SettingsDirectory() { return SettingsDirectory(ProcessEnvironment, PasswordDatabaseHome); }
 
 }  // namespace orvanta

@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/env_lookup.h"
+
 namespace orvanta {
 
-using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 // The running user's home directory in the password database.
 using HomeLookup = std::function<std::optional<std::string>()>;
 
