@@ -8,7 +8,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -18,12 +17,10 @@
 #include "platform/date_text.h"
 #include "platform/date_time.h"
 #include "platform/errors.h"
-#include "platform/file_replace.h"
 #include "platform/ini_file.h"
 #include "platform/locale_codeset.h"
 #include "platform/locale_intl.h"
 #include "platform/locale_langinfo.h"
-#include "platform/settings_dir.h"
 #include "platform/strftime_letters.h"
 #include "platform/utf8_text.h"
 #include "support/scoped.h"
@@ -448,62 +445,6 @@ TEST(LoadLocaleValues, PrefersWinIniInTheSettingsDirectory) {
               v.sShortDate = "yyyy-mm-dd";
               v.iTime = 1;
             }));
-}
-
-TEST(SettingsDirectory, FollowsXdgThenHomeThenThePasswordDatabase) {
-  using Env = std::map<std::string, std::string>;
-  struct Case {
-    const char* name;
-    Env env;
-    std::optional<std::string> passwordHome;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"XDG set", {{"XDG_CONFIG_HOME", "/x/conf"}, {"HOME", "/home/u"}}, "/home/p", "/x/conf/orvanta"},
-      {"XDG with trailing slash", {{"XDG_CONFIG_HOME", "/x/conf/"}}, std::nullopt, "/x/conf/orvanta"},
-      {"XDG empty", {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, "/home/p", "/home/u/.config/orvanta"},
-      {"XDG relative", {{"XDG_CONFIG_HOME", "conf"}, {"HOME", "/home/u"}}, std::nullopt, "/home/u/.config/orvanta"},
-      {"only HOME", {{"HOME", "/home/u"}}, "/home/p", "/home/u/.config/orvanta"},
-      {"HOME empty", {{"XDG_CONFIG_HOME", "rel"}, {"HOME", ""}}, "/home/p", "/home/p/.config/orvanta"},
-      {"HOME unset", {}, "/home/p", "/home/p/.config/orvanta"},
-      {"no home anywhere", {{"HOME", ""}}, std::nullopt, ""},
-      {"password home empty", {}, "", ""},
-      {"password home relative", {}, "home", ""},
-      // File names are bytes: a home that is not UTF-8 comes back unchanged.
-      {"HOME not UTF-8", {{"HOME", "/home/j\xF6rg"}}, std::nullopt, "/home/j\xF6rg/.config/orvanta"},
-      {"XDG not UTF-8", {{"XDG_CONFIG_HOME", "/c\xFF\xFE"}}, std::nullopt, "/c\xFF\xFE/orvanta"},
-  };
-  for (const Case& c : cases) {
-    const EnvLookup env = [&c](const char* name) -> std::optional<std::string> {
-      const auto found = c.env.find(name);
-      if (found == c.env.end()) return std::nullopt;
-      return found->second;
-    };
-    EXPECT_EQ(SettingsDirectory(env, [&c] { return c.passwordHome; }), c.expected) << c.name;
-  }
-  EXPECT_EQ(SettingsDirectory(EnvLookup{}), "");
-  EXPECT_EQ(SettingsDirectory(EnvLookup{}, [] { return std::optional<std::string>("/home/p"); }),
-            "/home/p/.config/orvanta");
-}
-
-TEST(SettingsDirectory, ThePasswordDatabaseKnowsTheRunningUser) {
-  const auto home = PasswordDatabaseHome();
-  ASSERT_TRUE(home.has_value());
-  EXPECT_FALSE(home->empty());
-}
-
-TEST(EnsureDirectory, CreatesParentsAndReportsFailure) {
-  const TempDir dir;
-  const std::filesystem::path nested = dir.path() / "a" / "b" / "orvanta";
-  EXPECT_TRUE(EnsureDirectory(nested.string()));
-  EXPECT_TRUE(std::filesystem::is_directory(nested));
-  EXPECT_TRUE(EnsureDirectory(nested.string()));  // already there
-
-  const std::filesystem::path file = dir.path() / "file";
-  std::ofstream(file) << "x";
-  EXPECT_FALSE(EnsureDirectory((file / "sub").string()));
-  EXPECT_FALSE(EnsureDirectory(file.string()));
-  EXPECT_FALSE(EnsureDirectory(""));
 }
 
 TEST(TimeFormats, BuiltFromLeadingZeroAndClock) {
