@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/display_choice.h"
+#include "platform/env_lookup.h"
 
 namespace orvanta {
 namespace {
@@ -119,9 +120,7 @@ void PrepareDisplay(int argc, char** argv) {
   const DisplayChoice choice = ChooseDisplay([chosenOnCommandLine](const char* name) -> std::optional<std::string> {
     // The command line's platform stands where QT_QPA_PLATFORM would.
     if (chosenOnCommandLine && std::string_view(name) == "QT_QPA_PLATFORM") return std::string("command line");
-    const char* value = std::getenv(name);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
+    return ProcessEnvironment(name);
   });
   if (choice.kind == DisplayChoice::Kind::NoDisplay) ExitWithoutDisplay();
   if (choice.kind == DisplayChoice::Kind::Platform) {

@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
-#include "platform/locale_values.h"
+#include "platform/locale_intl.h"
 
 using namespace orvanta;
 
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   IniFile ini = IniFile::FromContent(content);
 
-  static const char* const kKeys[] = {"window_top_posn",   "window_left_posn", "window_ClientWidth",
-                                      "window_ClientHeight", "date_of_birth",    "life_expectancy",
-                                      "Colon_RadioButton", "YDHMS_RadioButton", "Panel1.Width"};
+  static const char* const kKeys[] = {"window_top_posn",     "window_left_posn",  "window_ClientWidth",
+                                      "window_ClientHeight", "date_of_birth",     "life_expectancy",
+                                      "Colon_RadioButton",   "YDHMS_RadioButton", "Panel1.Width"};
   for (const char* key : kKeys) ReadAll(ini, "", key);
   ini.hasSection("");
   ini.hasSection("intl");

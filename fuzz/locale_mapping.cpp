@@ -6,7 +6,9 @@
 #include "platform/date_text.h"
 #include "platform/date_time.h"
 #include "platform/errors.h"
+#include "platform/locale_langinfo.h"
 #include "platform/locale_values.h"
+#include "platform/strftime_letters.h"
 
 using namespace orvanta;
 
@@ -21,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // passes through unchanged.
   bool plain = true;
   for (char c : strftimeFormat) {
-    plain = plain && c != '%' && c != '\'' && c != '"' && c != ':' && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+    plain =
+        plain && c != '%' && c != '\'' && c != '"' && c != ':' && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
   }
   if (plain) FUZZ_CHECK(letters == strftimeFormat);
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/settings_dir.h"
+#include "platform/env_lookup.h"
 
 namespace orvanta {
 

@@ -1,20 +1,16 @@
 #include "platform/ini_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <system_error>
 #include <utility>
 
 #include "platform/ascii.h"
 #include "platform/errors.h"
+#include "platform/file_replace.h"
 #include "platform/utf8_text.h"
 
 namespace orvanta {
@@ -67,9 +63,7 @@ std::string ReplaceChars(std::string_view s, std::string_view bad) {
 // lookups and for writes, so that writing a name and reading it agree. A
 // bracket or semicolon at the start of a key would make the line a header or
 // a comment, so those are dropped.
-std::string NormaliseSection(std::string_view section) {
-  return std::string(Trim(ReplaceChars(section, "]\r\n")));
-}
+std::string NormaliseSection(std::string_view section) { return std::string(Trim(ReplaceChars(section, "]\r\n"))); }
 
 std::string NormaliseKey(std::string_view key) {
   std::string k = ReplaceChars(key, "=\r\n");
@@ -84,13 +78,9 @@ std::string NormaliseKey(std::string_view key) {
 // A value holds at most 255 characters; a longer one is cut there.
 std::string_view CutValue(std::string_view value) { return CutToCharacters(value, kMaxValueLength); }
 
-std::string FileNameOf(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
+std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-[[noreturn]] void ThrowWriteError(const std::string& name) {
-  throw Exception("Unable to write to " + name);
-}
+[[noreturn]] void ThrowWriteError(const std::string& name) { throw Exception("Unable to write to " + name); }
 
 // Anything but a regular file (a directory, a FIFO, /dev/zero) reads as
 // empty rather than blocking or running forever.
@@ -116,84 +106,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   }
   ::close(fd);
   return content;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// The umask is read from /proc because umask() can only be read by setting
-// it, which would race with any other thread creating files.
-mode_t NewFileMode() {
-  mode_t mask = 022;
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Umask:", 0) == 0) {
-      try {
-        mask = static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
-      } catch (...) {
-      }
-      break;
-    }
-  }
-  return 0666 & ~mask;
-}
-
-constexpr std::string_view kTempLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kTempSuffix = 6;
-
-// ".orvanta.ini.XXXXXX", the form mkostemp also gives.
-std::string TemporaryName(const std::string& targetName) {
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, kTempLetters.size() - 1);
-  std::string out = "." + targetName + ".";
-  for (std::size_t i = 0; i < kTempSuffix; ++i) out += kTempLetters[pick(random)];
-  return out;
-}
-
-bool IsTemporaryOf(std::string_view entry, const std::string& targetName) {
-  const std::string prefix = "." + targetName + ".";
-  if (entry.size() != prefix.size() + kTempSuffix || entry.substr(0, prefix.size()) != prefix) return false;
-  for (char c : entry.substr(prefix.size()))
-    if (kTempLetters.find(c) == std::string_view::npos) return false;
-  return true;
-}
-
-// Temporaries of this file's name that a killed save left behind.
-void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& targetName) {
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return;
-  while (const dirent* e = ::readdir(d)) {
-    if (!IsTemporaryOf(e->d_name, targetName)) continue;
-    struct stat st {};
-    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-      ::unlinkat(::dirfd(d), e->d_name, 0);
-  }
-  ::closedir(d);
-}
-
-// Follows symbolic links to the file they finally name, which need not exist
-// yet; a relative link is taken from its own directory. nullopt for a loop.
-std::optional<std::filesystem::path> FinalTarget(const std::string& path) {
-  std::filesystem::path current(path);
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-    if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return std::nullopt;
-    link.resize(static_cast<std::size_t>(n));
-    const std::filesystem::path next(link);
-    current = next.is_absolute() ? next : current.parent_path() / next;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -222,10 +134,14 @@ std::optional<int32_t> ParseIniInteger(std::string_view text) {
     int significant = 0;
     for (char c : digits) {
       int d;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      else return std::nullopt;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+      else
+        return std::nullopt;
       if (significant > 0 || d != 0) ++significant;
       if (significant > 8) return std::nullopt;
       pattern = (pattern << 4) | static_cast<uint32_t>(d);
@@ -340,8 +256,10 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
       inFirstOccurrence = inSection && !insertAt;
       if (inFirstOccurrence) insertAt = i + 1;
     } else if (p.kind == Parsed::Kind::Entry && inSection) {
-      if (EqualsNoCase(p.name, keyName)) replaceAt = i;
-      else if (inFirstOccurrence) insertAt = i + 1;
+      if (EqualsNoCase(p.name, keyName))
+        replaceAt = i;
+      else if (inFirstOccurrence)
+        insertAt = i + 1;
     }
   }
   if (replaceAt) {
@@ -389,76 +307,15 @@ void IniFile::Batch::commit() {
   }
 }
 
-// The content goes into a file that has no name until it is complete and on
-// disk (O_TMPFILE), is then linked under a temporary name and renamed over
-// the target: a failed or interrupted save leaves the old file or the new
-// one, never half of one, and a kill can only leave a temporary in the
-// moment between link and rename; those are swept up by the next save.
+// The file is replaced as a whole, so a failed or interrupted save leaves the
+// old file or the new one, never half of one.
 void IniFile::save(const std::vector<std::string>& lines) const {
-  const std::string name = FileNameOf(path_);
-  const auto target = FinalTarget(path_);
-  if (!target) ThrowWriteError(name);
-  namespace fs = std::filesystem;
-  fs::path dir = target->parent_path();
-  if (dir.empty()) dir = ".";
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) ThrowWriteError(name);
-
-  struct stat old {};
-  const bool exists = ::stat(target->c_str(), &old) == 0;
-  // The permission bits are the user's word even for root, whom access()
-  // would always let through.
-  if (exists && S_ISREG(old.st_mode) && ((old.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0))
-    ThrowWriteError(name);
-  const mode_t mode = (exists && S_ISREG(old.st_mode)) ? (old.st_mode & 07777) : NewFileMode();
-
-  const std::string targetName = target->filename().string();
-  RemoveStaleTemporaries(dir, targetName);
-
   std::string content;
   for (const auto& line : lines) {
     content += line;
     content += '\n';
   }
-
-  std::string tempPath;
-  bool named = false;
-  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    // File systems without unnamed files: a named temporary from the start.
-    tempPath = (dir / ("." + targetName + ".XXXXXX")).string();
-    fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
-    if (fd < 0) ThrowWriteError(name);
-    named = true;
-  }
-  bool ok = ::fchmod(fd, mode) == 0;
-  ok = ok && WriteAll(fd, content);
-  ok = ok && ::fsync(fd) == 0;
-  if (ok && !named) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < 100 && !named; ++attempt) {
-      tempPath = (dir / TemporaryName(targetName)).string();
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        named = true;
-      else if (errno != EEXIST)
-        break;
-    }
-    ok = named;
-  }
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tempPath.c_str(), target->c_str()) == 0;
-  if (!ok) {
-    if (named) ::unlink(tempPath.c_str());
-    ThrowWriteError(name);
-  }
-  // Makes the rename itself durable; the new file is already in place, so a
-  // failure here is not worth reporting.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  if (!ReplaceFile(path_, content)) ThrowWriteError(FileNameOf(path_));
 }
 
 }  // namespace orvanta

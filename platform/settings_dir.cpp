@@ -4,9 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace orvanta {
@@ -38,27 +36,6 @@ std::optional<std::string> PasswordDatabaseHome() {
   return std::string(found->pw_dir);
 }
 
-std::string SettingsDirectory() {
-  return SettingsDirectory(
-      [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-      },
-      PasswordDatabaseHome);
-}
-
-bool EnsureDirectory(const std::string& path) {
-  if (path.empty()) return false;
-  try {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) return false;
-    return std::filesystem::is_directory(path, error) && !error;
-  } catch (...) {
-    // Allocation failure inside the path code; the caller only asks yes or no.
-    return false;
-  }
-}
+std::string SettingsDirectory() { return SettingsDirectory(ProcessEnvironment, PasswordDatabaseHome); }
 
 }  // namespace orvanta

@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/env_lookup.h"
+
 namespace orvanta {
 
-using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 // The running user's home directory in the password database.
 using HomeLookup = std::function<std::optional<std::string>()>;
 
@@ -21,8 +22,5 @@ using HomeLookup = std::function<std::optional<std::string>()>;
 std::string SettingsDirectory(const EnvLookup& env, const HomeLookup& passwordHome = {});
 std::optional<std::string> PasswordDatabaseHome();
 std::string SettingsDirectory();  // from the process environment
-
-// Creates the directory and its parents when missing; false when it cannot.
-bool EnsureDirectory(const std::string& path);
 
 }  // namespace orvanta

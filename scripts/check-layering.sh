@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Checks the include layering, so that it cannot rot:
-#  - clock/ and platform/ (outside platform/qt/) are the toolkit-free core:
-#    no Qt header and nothing of app/, settings/ or dialogs/;
-#  - settings/stored_settings.* and the tests' shared kit, tests/support/,
-#    are toolkit-free too;
+#  - clock/, platform/ (outside platform/qt/), settings/store/ and the tests'
+#    shared kit, tests/support/, are the toolkit-free core: no Qt header and
+#    nothing of app/, dialogs/ or the rest of settings/;
 #  - nothing outside app/ and the tests includes app/.
 # Prints each offending line and fails when there is one.
 set -euo pipefail
@@ -20,14 +19,13 @@ report() {
 
 sources() { find "$@" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null; }
 
-core=$(sources clock platform settings/stored_settings.h settings/stored_settings.cpp tests/support |
-  grep -v '^platform/qt/' || true)
+core=$(sources clock platform settings/store tests/support | grep -v '^platform/qt/' || true)
 qt_include='^\s*#\s*include\s*[<"](Q[A-Za-z]|qt|Qt)'
-upper_include='^\s*#\s*include\s*"(app|settings|dialogs)/'
+# settings/store/ is the core's own, the rest of settings/ is not.
+upper_include='^\s*#\s*include\s*"(app/|dialogs/|settings/(?!store/))'
 if [ -n "$core" ]; then
   report "$(grep -HnE "$qt_include" $core || true)" "the toolkit-free core includes Qt"
-  report "$(grep -HnE "$upper_include" $core | grep -v '"settings/stored_settings.h"' || true)" \
-    "the toolkit-free core includes a window folder"
+  report "$(grep -HnP "$upper_include" $core || true)" "the toolkit-free core includes a window folder"
 fi
 
 outside_app=$(sources clock platform settings dialogs fuzz bench dist)

@@ -2,20 +2,20 @@
 // warning that Qt gives when the display goes away, said on the main thread
 // or on another one as the Wayland plugin does, with a save that works, one
 // that fails and a main thread too busy to take over.
+#include "app/display_loss.h"
+
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
-#include <unistd.h>
-
-#include "app/shutdown.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ void LoseDisplayOnAnotherThread() {
 int RunChild(int argc, char** argv, const QByteArray& mode) {
   QGuiApplication app(argc, argv);
   const orvanta::DisplayLossGuard guard([mode] {
-    std::printf("saved on the %s thread\n", QThread::currentThread() == QCoreApplication::instance()->thread() ? "main" : "wrong");
+    std::printf("saved on the %s thread\n",
+                QThread::currentThread() == QCoreApplication::instance()->thread() ? "main" : "wrong");
     return mode == "failing" ? std::string("Unable to write to orvanta.ini") : std::string();
   });
   QTimer::singleShot(0, [mode] {

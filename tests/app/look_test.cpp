@@ -26,7 +26,7 @@
 #include "platform/qt/fonts.h"
 #include "settings/controls.h"
 #include "settings/options_setup.h"
-#include "settings/stored_settings.h"
+#include "settings/store/stored_settings.h"
 
 using namespace orvanta;
 using orvanta::testing::Child;

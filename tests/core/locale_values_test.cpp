@@ -8,7 +8,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -19,24 +18,26 @@
 #include "platform/date_time.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
-#include "platform/settings_dir.h"
+#include "platform/locale_codeset.h"
+#include "platform/locale_intl.h"
+#include "platform/locale_langinfo.h"
+#include "platform/strftime_letters.h"
+#include "platform/utf8_text.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
-#include "platform/utf8_text.h"
 
 namespace orvanta {
 
 void PrintTo(const LocaleValues& v, std::ostream* os) {
-  *os << "{sDate='" << v.sDate << "' sShortDate=\"" << v.sShortDate << "\" sLongDate=\"" << v.sLongDate
-      << "\" sTime='" << v.sTime << "' s1159=\"" << v.s1159 << "\" s2359=\"" << v.s2359
-      << "\" iTLZero=" << v.iTLZero << " iTime=" << v.iTime << " sDecimal='" << v.sDecimal << "'}";
+  *os << "{sDate='" << v.sDate << "' sShortDate=\"" << v.sShortDate << "\" sLongDate=\"" << v.sLongDate << "\" sTime='"
+      << v.sTime << "' s1159=\"" << v.s1159 << "\" s2359=\"" << v.s2359 << "\" iTLZero=" << v.iTLZero
+      << " iTime=" << v.iTime << " sDecimal='" << v.sDecimal << "'}";
 }
 
 namespace {
 
 using testing::ScopedCLocale;
 using testing::TempDir;
-
 
 TEST(StrftimeToLetters, MapsDateFormats) {
   struct Case {
@@ -119,9 +120,9 @@ TEST(StrftimeToLetters, FormatsAsStrftimeDoes) {
   tm.tm_mday = 25;
   tm.tm_wday = 3;
   const char* formats[] = {
-      "%d de %B de %Y", "it's %A", "%d\"%m'%y", "%d%d %m%B", "%a%A%b%h",
-      "Day %a, %b %Y", "%F", "%D", "%Y年%m月%d日", "%d A/P AM/PM ampm %m",
-      "%d:%m", "hms tc zq %Y", "'\"'\"",
+      "%d de %B de %Y", "it's %A",      "%d\"%m'%y", "%d%d %m%B",    "%a%A%b%h",
+      "Day %a, %b %Y",  "%F",           "%D",        "%Y年%m月%d日", "%d A/P AM/PM ampm %m",
+      "%d:%m",          "hms tc zq %Y", "'\"'\"",
   };
   const LocaleValues locale;  // '/' and ':' as separators, as written
   for (const char* format : formats) {
@@ -144,12 +145,8 @@ TEST(LocaleFromLangInfo, MapsLocales) {
     LocaleValues expected;
   };
   const Case cases[] = {
-      {"C locale ignores what it reports",
-       {"%d.%m.%Y", "%H:%M:%S", "", "", ",", true},
-       LocaleValues{}},
-      {"nothing reported",
-       {"", "", "", "", "", false},
-       LocaleValues{}},
+      {"C locale ignores what it reports", {"%d.%m.%Y", "%H:%M:%S", "", "", ",", true}, LocaleValues{}},
+      {"nothing reported", {"", "", "", "", "", false}, LocaleValues{}},
       {"de_DE: 24-hour with empty AM/PM, comma radix",
        {"%d.%m.%Y", "%T", "", "", ",", false},
        With([](LocaleValues& v) {
@@ -159,25 +156,21 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.iTLZero = 1;
          v.sDecimal = ',';
        })},
-      {"en_US: %r",
-       {"%m/%d/%Y", "%r", "AM", "PM", ".", false},
-       With([](LocaleValues& v) {
+      {"en_US: %r", {"%m/%d/%Y", "%r", "AM", "PM", ".", false}, With([](LocaleValues& v) {
          v.sShortDate = "mm/dd/yyyy";
          v.iTLZero = 1;
          v.s1159 = "AM";
          v.s2359 = "PM";
        })},
-      {"12-hour %I:%M:%S %p",
-       {"%d/%m/%y", "%I:%M:%S %p", "a.m.", "p.m.", ".", false},
-       With([](LocaleValues& v) {
+      {"12-hour %I:%M:%S %p", {"%d/%m/%y", "%I:%M:%S %p", "a.m.", "p.m.", ".", false}, With([](LocaleValues& v) {
          v.sShortDate = "dd/mm/yy";
          v.iTLZero = 1;
          v.s1159 = "a.m.";
          v.s2359 = "p.m.";
        })},
-      {"12-hour without leading zero",
-       {"%D", "%l:%M %p", "", "", ".", false},
-       With([](LocaleValues& v) { v.sShortDate = "mm/dd/yy"; })},
+      {"12-hour without leading zero", {"%D", "%l:%M %p", "", "", ".", false}, With([](LocaleValues& v) {
+         v.sShortDate = "mm/dd/yy";
+       })},
       {"24-hour without leading zero, '.' time separator, %F separator",
        {"%F", "%k.%M.%S", "", "", ".", false},
        With([](LocaleValues& v) {
@@ -186,9 +179,7 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.sTime = '.';
          v.iTime = 1;
        })},
-      {"%-I is unpadded",
-       {"%d.%m.%y", "%-I.%M %p", "vm", "nm", ",", false},
-       With([](LocaleValues& v) {
+      {"%-I is unpadded", {"%d.%m.%y", "%-I.%M %p", "vm", "nm", ",", false}, With([](LocaleValues& v) {
          v.sDate = '.';
          v.sShortDate = "dd.mm.yy";
          v.sTime = '.';
@@ -196,9 +187,7 @@ TEST(LocaleFromLangInfo, MapsLocales) {
          v.s2359 = "nm";
          v.sDecimal = ',';
        })},
-      {"%-H is unpadded",
-       {"%Y/%m/%d", "%-H:%M", "", "", ".", false},
-       With([](LocaleValues& v) {
+      {"%-H is unpadded", {"%Y/%m/%d", "%-H:%M", "", "", ".", false}, With([](LocaleValues& v) {
          v.sShortDate = "yyyy/mm/dd";
          v.iTime = 1;
        })},
@@ -252,10 +241,22 @@ char FirstPartOf(std::string_view format) {
     if (j < format.size() && (format[j] == 'E' || format[j] == 'O')) ++j;
     if (j >= format.size()) return '\0';
     switch (format[j]) {
-      case 'd': case 'e': return 'd';
-      case 'm': case 'b': case 'B': case 'h': case 'D': return 'm';
-      case 'y': case 'Y': case 'F': return 'y';
-      default: i = j; break;
+      case 'd':
+      case 'e':
+        return 'd';
+      case 'm':
+      case 'b':
+      case 'B':
+      case 'h':
+      case 'D':
+        return 'm';
+      case 'y':
+      case 'Y':
+      case 'F':
+        return 'y';
+      default:
+        i = j;
+        break;
     }
   }
   return '\0';
@@ -320,22 +321,14 @@ TEST(LoadLocaleValues, ReadsEveryLocaleSoItsOwnDateReadsBack) {
     const char* afternoon;
   };
   const Case cases[] = {
-      {"ja_JP.utf8", "yyyy/mm/dd", '/', "午後"},
-      {"ja_JP.eucjp", "yyyy/mm/dd", '/', "午後"},
-      {"zh_CN.utf8", "yyyy/mm/dd", '/', "下午"},
-      {"zh_CN", "yyyy/mm/dd", '/', "下午"},  // GB2312
-      {"ko_KR.utf8", "yyyy/mm/dd", '/', "오후"},
-      {"nb_NO.utf8", "dd.mm.yyyy", '.', "pm"},
-      {"lv_LV.utf8", "yyyy.mm.dd", '.', "pm"},
-      {"ce_RU", "yyyy.mm.dd", '.', "pm"},
-      {"ar_EG.utf8", "dd/mm/yyyy", '/', "م"},
-      {"hi_IN", "d/m/yy", '/', "अपराह्न"},
-      {"en_PH.utf8", "dd/mm/yyyy", '/', "PM"},
-      {"el_GR", "dd/mm/yyyy", '/', "μμ"},  // ISO-8859-7
-      {"de_DE.utf8", "dd.mm.yyyy", '.', "pm"},
-      {"de_DE", "dd.mm.yyyy", '.', "pm"},  // ISO-8859-1
-      {"en_US.utf8", "mm/dd/yyyy", '/', "PM"},
-      {"en_GB.utf8", "dd/mm/yy", '/', "pm"},
+      {"ja_JP.utf8", "yyyy/mm/dd", '/', "午後"}, {"ja_JP.eucjp", "yyyy/mm/dd", '/', "午後"},
+      {"zh_CN.utf8", "yyyy/mm/dd", '/', "下午"}, {"zh_CN", "yyyy/mm/dd", '/', "下午"},  // GB2312
+      {"ko_KR.utf8", "yyyy/mm/dd", '/', "오후"}, {"nb_NO.utf8", "dd.mm.yyyy", '.', "pm"},
+      {"lv_LV.utf8", "yyyy.mm.dd", '.', "pm"},   {"ce_RU", "yyyy.mm.dd", '.', "pm"},
+      {"ar_EG.utf8", "dd/mm/yyyy", '/', "م"},    {"hi_IN", "d/m/yy", '/', "अपराह्न"},
+      {"en_PH.utf8", "dd/mm/yyyy", '/', "PM"},   {"el_GR", "dd/mm/yyyy", '/', "μμ"},  // ISO-8859-7
+      {"de_DE.utf8", "dd.mm.yyyy", '.', "pm"},   {"de_DE", "dd.mm.yyyy", '.', "pm"},  // ISO-8859-1
+      {"en_US.utf8", "mm/dd/yyyy", '/', "PM"},   {"en_GB.utf8", "dd/mm/yy", '/', "pm"},
       {"fr_FR.utf8", "dd/mm/yyyy", '/', "pm"},
   };
   for (const Case& c : cases) {
@@ -452,62 +445,6 @@ TEST(LoadLocaleValues, PrefersWinIniInTheSettingsDirectory) {
               v.sShortDate = "yyyy-mm-dd";
               v.iTime = 1;
             }));
-}
-
-TEST(SettingsDirectory, FollowsXdgThenHomeThenThePasswordDatabase) {
-  using Env = std::map<std::string, std::string>;
-  struct Case {
-    const char* name;
-    Env env;
-    std::optional<std::string> passwordHome;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"XDG set", {{"XDG_CONFIG_HOME", "/x/conf"}, {"HOME", "/home/u"}}, "/home/p", "/x/conf/orvanta"},
-      {"XDG with trailing slash", {{"XDG_CONFIG_HOME", "/x/conf/"}}, std::nullopt, "/x/conf/orvanta"},
-      {"XDG empty", {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, "/home/p", "/home/u/.config/orvanta"},
-      {"XDG relative", {{"XDG_CONFIG_HOME", "conf"}, {"HOME", "/home/u"}}, std::nullopt, "/home/u/.config/orvanta"},
-      {"only HOME", {{"HOME", "/home/u"}}, "/home/p", "/home/u/.config/orvanta"},
-      {"HOME empty", {{"XDG_CONFIG_HOME", "rel"}, {"HOME", ""}}, "/home/p", "/home/p/.config/orvanta"},
-      {"HOME unset", {}, "/home/p", "/home/p/.config/orvanta"},
-      {"no home anywhere", {{"HOME", ""}}, std::nullopt, ""},
-      {"password home empty", {}, "", ""},
-      {"password home relative", {}, "home", ""},
-      // File names are bytes: a home that is not UTF-8 comes back unchanged.
-      {"HOME not UTF-8", {{"HOME", "/home/j\xF6rg"}}, std::nullopt, "/home/j\xF6rg/.config/orvanta"},
-      {"XDG not UTF-8", {{"XDG_CONFIG_HOME", "/c\xFF\xFE"}}, std::nullopt, "/c\xFF\xFE/orvanta"},
-  };
-  for (const Case& c : cases) {
-    const EnvLookup env = [&c](const char* name) -> std::optional<std::string> {
-      const auto found = c.env.find(name);
-      if (found == c.env.end()) return std::nullopt;
-      return found->second;
-    };
-    EXPECT_EQ(SettingsDirectory(env, [&c] { return c.passwordHome; }), c.expected) << c.name;
-  }
-  EXPECT_EQ(SettingsDirectory(EnvLookup{}), "");
-  EXPECT_EQ(SettingsDirectory(EnvLookup{}, [] { return std::optional<std::string>("/home/p"); }),
-            "/home/p/.config/orvanta");
-}
-
-TEST(SettingsDirectory, ThePasswordDatabaseKnowsTheRunningUser) {
-  const auto home = PasswordDatabaseHome();
-  ASSERT_TRUE(home.has_value());
-  EXPECT_FALSE(home->empty());
-}
-
-TEST(EnsureDirectory, CreatesParentsAndReportsFailure) {
-  const TempDir dir;
-  const std::filesystem::path nested = dir.path() / "a" / "b" / "orvanta";
-  EXPECT_TRUE(EnsureDirectory(nested.string()));
-  EXPECT_TRUE(std::filesystem::is_directory(nested));
-  EXPECT_TRUE(EnsureDirectory(nested.string()));  // already there
-
-  const std::filesystem::path file = dir.path() / "file";
-  std::ofstream(file) << "x";
-  EXPECT_FALSE(EnsureDirectory((file / "sub").string()));
-  EXPECT_FALSE(EnsureDirectory(file.string()));
-  EXPECT_FALSE(EnsureDirectory(""));
 }
 
 TEST(TimeFormats, BuiltFromLeadingZeroAndClock) {

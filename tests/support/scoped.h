@@ -22,10 +22,6 @@
 namespace orvanta::testing {
 
 // Tests write dates as std::chrono does: year{1998} / March / 15.
-// FIXME: Ymd only keeps older call sites compiling; write new ones as above.
-constexpr std::chrono::year_month_day Ymd(int y, unsigned m, unsigned d) {
-  return std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d};
-}
 
 // Installs clock as the process clock; the caller keeps it alive.
 class ScopedClock {

@@ -1,4 +1,4 @@
-#include "settings/stored_settings.h"
+#include "settings/store/stored_settings.h"
 
 #include <algorithm>
 

@@ -1,0 +1,54 @@
+// The nine settings entries as plain values, and how they are read from and
+// written to the settings file. Knows no window: the main window and the
+// settings dialog put these values into their controls, and take them back
+// out, in the entries' order, so that each value lands as the file gives it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+class IniFile;
+
+struct StoredSettings {
+  // The outer window's top-left corner and its client size; each keeps the
+  // low 16 bits of what the file holds.
+  int windowTop = 300;
+  int windowLeft = 250;
+  int clientWidth = 300;
+  int clientHeight = 150;
+  // Up to 255 characters, exactly as the date box held it.
+  std::string dateOfBirth;
+  // Read: clamped to 1..200, as the number box's setter clamps it. Written:
+  // the box's value as read, which may lie outside when it was never left.
+  int32_t lifeExpectancy = 75;
+  // Applied in this order: checking the second unchecks the first, so both
+  // true reads as the letters format, both false as neither.
+  bool colonChecked = true;
+  bool ydhmsChecked = false;
+  int panelWidth = 180;
+
+  friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
+};
+
+inline constexpr int32_t kMinLifeExpectancy = 1;
+inline constexpr int32_t kMaxLifeExpectancy = 200;
+
+// Missing file, entry or value: that entry's default, nothing reported.
+// todayText is the date of birth when the file has none.
+StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText);
+
+// Writes the nine entries in order and replaces the file once with all of
+// them. Throws Exception("Unable to write to <file name>"); the file then
+// keeps every entry it had.
+void WriteStoredSettings(IniFile& ini, const StoredSettings& settings);
+
+inline constexpr std::string_view kSettingsFileName = "orvanta.ini";
+
+// orvanta.ini in the settings directory, as bytes; empty when the user has no
+// home to keep it in.
+std::string DefaultSettingsPath();
+
+}  // namespace orvanta
