@@ -1,7 +1,6 @@
 #include "platform/translation_choice.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace orvanta {
@@ -70,13 +69,7 @@ std::vector<std::string> RequestedLanguages(const EnvLookup& env) {
   return requested;
 }
 
-std::vector<std::string> RequestedLanguages() {
-  return RequestedLanguages([](const char* name) -> std::optional<std::string> {
-    const char* value = std::getenv(name);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  });
-}
+std::vector<std::string> RequestedLanguages() { return RequestedLanguages(ProcessEnvironment); }
 
 std::string ChooseTranslation(const std::vector<std::string>& requested, const std::vector<std::string>& shipped) {
   for (const std::string& entry : requested) {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/settings_dir.h"
+#include "platform/env_lookup.h"
 
 namespace orvanta {
 
