@@ -14,6 +14,7 @@
 #include "app/display.h"
 #include "app/forms.h"
 #include "app/main_form.h"
+#include "app/scale.h"
 #include "app/shutdown.h"
 #include "platform/locale_values.h"
 #include "platform/settings_dir.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
 
   orvanta::PrepareDisplay(argc, argv);
+  orvanta::KeepScaleDrawable();
   // The window is small and repaints a few characters a second: sending
   // those pixels over the X connection costs less than a shared-memory image,
   // whose every flush waits for a round trip to the server and wakes two

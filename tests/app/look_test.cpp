@@ -2,7 +2,8 @@
 // cut or covered, and every text readable on its background under a light
 // and a dark palette. Runs once with the machine's fonts and once with a
 // fontconfig that knows only DejaVu; EXPECTED_FAMILY names the face the
-// design's faces must map to in each run.
+// design's faces must map to in each run. Runs again at each of the scale
+// factors desktops offer (QT_SCALE_FACTOR), started as the program starts.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,20 +20,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/scale.h"
 #include "dialogs/about_box.h"
 #include "dialogs/help_box.h"
 #include "fixture.h"
-#include "tests/e2e/contrast.h"
 #include "platform/qt/fonts.h"
 #include "settings/controls.h"
 #include "settings/options_setup.h"
 #include "settings/store/stored_settings.h"
+#include "tests/e2e/contrast.h"
 
 using namespace orvanta;
 using orvanta::testing::Child;
 using orvanta::testing::Contrast;
 using orvanta::testing::InkContrast;
 using orvanta::testing::Program;
+using orvanta::testing::ScopedEnv;
 
 namespace {
 
@@ -40,6 +43,20 @@ namespace {
 QImage Shot(QWidget* widget, const QRect& area) {
   QWidget* window = widget->window();
   return window->grab(QRect(widget->mapTo(window, area.topLeft()), area.size())).toImage();
+}
+
+// A whole window as it paints itself at its device's scale, in device
+// pixels: the drawing the window system gets and a screenshot shows.
+QImage AsPainted(QWidget* window) {
+  if (!QTest::qWaitForWindowExposed(window)) return QImage();
+  return window->grab().toImage();
+}
+
+// The given rectangle of a widget in its window's device pixels.
+QRect DeviceArea(const QWidget* widget, const QRect& area) {
+  const qreal ratio = widget->window()->devicePixelRatioF();
+  const QRectF logical(widget->mapTo(widget->window(), area.topLeft()), area.size());
+  return QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
 }
 
 // A palette like the dark desktop themes: light text on a dark grey.
@@ -101,8 +118,8 @@ QRect TitleArea(QGroupBox* group) {
 // The boxes set their fonts and sizes when they first open; they are looked
 // at as the user first sees them.
 void OpenBoxes() {
-  for (QWidget* box : {static_cast<QWidget*>(Options_Setup), static_cast<QWidget*>(AboutBox),
-                       static_cast<QWidget*>(HelpBox)})
+  for (QWidget* box :
+       {static_cast<QWidget*>(Options_Setup), static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(HelpBox)})
     box->show();
 }
 
@@ -151,8 +168,15 @@ class LookTest : public QObject {
   void textsReadUnderALightAndADarkPalette();
   void uncheckedRadioCirclesStayVisible_data();
   void uncheckedRadioCirclesStayVisible();
+  void everyTextShowsWhereItsControlStands();
+  void scaleFactorsQtCannotDrawAtAreHeldBack_data();
+  void scaleFactorsQtCannotDrawAtAreHeldBack();
   void mainWindowSizeIsFixedAtTheSizeTheTickSets();
   void dialogsHaveTheirCaptionBarButtonsAndOwner();
+
+ public:
+  // Before the application object, as the program's entry does.
+  static void initMain() { KeepScaleDrawable(); }
 };
 
 void LookTest::designFacesMapToTheExpectedFace() {
@@ -256,6 +280,72 @@ void LookTest::uncheckedRadioCirclesStayVisible() {
   // A user interface part needs 3:1 against what surrounds it.
   const double contrast = InkContrast(Shot(colon, IndicatorArea(colon)));
   QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("unchecked circle: %1").arg(contrast)));
+}
+
+// Each text where its control stands, in the window's own picture: a
+// control painted out of place or clipped away leaves only background there.
+void LookTest::everyTextShowsWhereItsControlStands() {
+  ScopedPalette palette(QApplication::style()->standardPalette());
+  Program program;
+  program.start();
+  MainForm1->Timer1Timer();
+  OpenBoxes();
+  QList<QPair<QWidget*, QRect>> texts;
+  for (const char* name : {"Label1", "Time_Left_Label", "Label3", "Current_Date_Label", "Time_Lable", "Age_Label"}) {
+    auto* widget = Child<QWidget>(MainForm1, name);
+    texts.append({widget, widget->rect()});
+  }
+  for (QLabel* label : Options_Setup->findChildren<QLabel*>()) texts.append({label, label->rect()});
+  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
+    auto* radio = Child<QRadioButton>(Options_Setup, name);
+    texts.append({radio, TextArea(radio)});
+  }
+  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
+  texts.append({group, TitleArea(group)});
+  // The boxes' texts, on their own background, and the button's caption.
+  for (const char* name : {"Date_of_Birth_EditBox", "Life_Expectancy_SpinEdit", "OKBtn"}) {
+    auto* widget = Child<QWidget>(Options_Setup, name);
+    texts.append({widget, widget->rect()});
+  }
+  QHash<QWidget*, QImage> pictures;
+  for (QWidget* window : {static_cast<QWidget*>(MainForm1), static_cast<QWidget*>(Options_Setup)}) {
+    pictures.insert(window, AsPainted(window));
+    QVERIFY2(!pictures[window].isNull(), qPrintable(window->objectName() + QStringLiteral(" was not exposed")));
+  }
+  for (const auto& [widget, area] : texts) {
+    const QImage& picture = pictures[widget->window()];
+    const QRect device = DeviceArea(widget, area);
+    QVERIFY2(picture.rect().contains(device), qPrintable(Describe(widget) + QStringLiteral(" is off the picture")));
+    const double contrast = InkContrast(picture.copy(device));
+    QVERIFY2(contrast >= 4.5, qPrintable(Describe(widget) + QStringLiteral(" shows at %1:1").arg(contrast)));
+  }
+}
+
+void LookTest::scaleFactorsQtCannotDrawAtAreHeldBack_data() {
+  QTest::addColumn<QByteArray>("value");
+  QTest::addColumn<bool>("heldBack");
+  QTest::newRow("unset") << QByteArray() << false;
+  QTest::newRow("empty") << QByteArray("") << false;
+  QTest::newRow("not a number") << QByteArray("small") << false;
+  QTest::newRow("1") << QByteArray("1") << false;
+  QTest::newRow("1.25") << QByteArray("1.25") << false;
+  QTest::newRow("2") << QByteArray(" 2 ") << false;
+  QTest::newRow("0.75") << QByteArray("0.75") << true;
+  QTest::newRow("0.999") << QByteArray("0.999") << true;
+  QTest::newRow("0") << QByteArray("0") << true;
+  QTest::newRow("negative") << QByteArray("-1") << true;
+  QTest::newRow("nan") << QByteArray("nan") << true;
+}
+
+void LookTest::scaleFactorsQtCannotDrawAtAreHeldBack() {
+  QFETCH(QByteArray, value);
+  QFETCH(bool, heldBack);
+  QCOMPARE(UndrawableScaleFactor(value).has_value(), heldBack);
+  // Held back only while an application object starts: the programs the
+  // Help menu starts get the user's value.
+  const ScopedEnv factor("QT_SCALE_FACTOR", value.isNull() ? std::nullopt : std::optional(value.toStdString()));
+  KeepScaleDrawable();
+  QCOMPARE(qgetenv("QT_SCALE_FACTOR"), value);
 }
 
 void LookTest::mainWindowSizeIsFixedAtTheSizeTheTickSets() {

@@ -12,9 +12,11 @@ int main(int argc, char** argv) {
   }
   QImage image(QString::fromLocal8Bit(argv[1]));
   if (argc == 8) image = image.copy(std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
-  const int factor = std::atoi(argv[3]);
-  if (image.isNull() || factor < 1) return 2;
-  const QImage large = image.convertToFormat(QImage::Format_Grayscale8)
-                           .scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // A picture taken at a scale factor is enlarged by less, to the same size.
+  const double factor = std::atof(argv[3]);
+  if (image.isNull() || !(factor >= 1)) return 2;
+  const QImage large =
+      image.convertToFormat(QImage::Format_Grayscale8)
+          .scaled((QSizeF(image.size()) * factor).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return large.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

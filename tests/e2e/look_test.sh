@@ -4,9 +4,14 @@
 # of both, and the captions' and labels' text against its background at a
 # contrast of at least 4.5:1.
 # In the light theme, OCR reads the three captions and both radio texts whole.
-# usage: look_test.sh PROGRAM GRAB INK_CONTRAST ENLARGE ARTEFACTS light|dark [dejavu]
+# All of it at each scale factor given (QT_SCALE_FACTOR, 1 by default): Qt
+# cannot draw below 1, so there the windows must come at their size at 1,
+# and the program says so.
+# usage: look_test.sh PROGRAM GRAB INK_CONTRAST ENLARGE ARTEFACTS light|dark [default|dejavu [SCALE...]]
 set -euo pipefail
 program=$1 grab=$2 ink=$3 enlarge=$4 artefacts=$5 theme=$6 fonts=${7:-default}
+scales=("${@:8}")
+[ ${#scales[@]} -gt 0 ] || scales=(1)
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 
@@ -18,10 +23,26 @@ fi
 if [ "$fonts" = dejavu ]; then
   theme_env+=(FONTCONFIG_FILE="$(cd "$(dirname "$0")/../app" && pwd)/dejavu-only.conf")
 fi
-tag="${theme}_${fonts}"
+base_tag="${theme}_${fonts}"
 
 start_xvfb
 start_openbox
+
+# px N: N pixels at 1 in the pixels drawn at the scale in use.
+px() { awk -v n="$1" -v d="$drawn" 'BEGIN { printf "%d", n * d + 0.5 }'; }
+
+# check_size WIDTH: the settings dialog is as wide as at 1 times the scale
+# drawn, give or take the rounding of its parts.
+dialog_width_at_1=""
+check_size() {
+  if [ "$drawn" = 1 ]; then
+    [ -n "$dialog_width_at_1" ] || dialog_width_at_1=$1
+  fi
+  [ -n "$dialog_width_at_1" ] || return 0
+  awk -v w="$1" -v one="$dialog_width_at_1" -v d="$drawn" 'BEGIN { exit !(w >= one * d - 3 && w <= one * d + 3) }' ||
+    fail "the settings dialog is $1 pixels wide, $dialog_width_at_1 at 1 ($tag)"
+  echo "settings dialog ($tag): $1 pixels wide"
+}
 
 # check_contrast WHAT PICTURE LEFT TOP WIDTH HEIGHT
 check_contrast() {
@@ -37,7 +58,8 @@ check_contrast() {
 # unsure of blanks and quote marks at this size.
 read_whole() {
   local what=$1 picture=$2 read
-  "$enlarge" "$picture" "$E2E_TMP/ocr.png" 4 "$3" "$4" "$5" "$6"
+  # Four times the size at 1, where OCR reads best, at every scale.
+  "$enlarge" "$picture" "$E2E_TMP/ocr.png" "$(awk -v d="$drawn" 'BEGIN { printf "%.4f", 4 / d }')" "$3" "$4" "$5" "$6"
   read=$(tesseract "$E2E_TMP/ocr.png" - --psm 6 2>/dev/null | LC_ALL=C tr -cd '[:alnum:]:.,/')
   shift 6
   for text in "$@"; do
@@ -48,45 +70,62 @@ read_whole() {
   echo "$what ($tag): read whole"
 }
 
-start_program "$program" "${theme_env[@]}"
-main=$(wait_window "Orvanta v1.5")
-# The first change may be the first paint; the second is a tick, which fills
-# the labels and sizes the window to them.
-wait_repaints "$main" 2 || fail "the clock does not tick ($tag)"
-wait_settled "$main" || fail "the main window did not settle ($tag)"
-shot="$artefacts/look_main_window_$tag.png"
-"$grab" "$main" "$shot"
-height=$(xdotool getwindowgeometry "$main" | sed -n 's/^ *Geometry: [0-9]*x//p')
-# The client area below the menu is 85 pixels high; the captions stand at
-# its left, before the value panel.
-check_contrast "captions" "$shot" 4 $((height - 85 + 6)) 60 70
-if [ "$theme" = light ]; then
-  read_whole "captions" "$shot" 0 $((height - 85)) 90 85 "Date / Time :" "Time Left :" "Your Age :"
-fi
+# look_at SCALE: the whole look test at one scale factor.
+look_at() {
+  local scale=$1 drawn tag shot height client width main setup
+  # Qt draws at no less than 1.
+  drawn=$(awk -v s="$scale" 'BEGIN { print (s < 1 ? 1 : s) }')
+  tag=$base_tag
+  [ "$scale" = 1 ] || tag="${base_tag}_x$scale"
+  local scale_env=()
+  [ "$scale" = 1 ] || scale_env=(QT_SCALE_FACTOR="$scale")
+  start_program "$program" "${theme_env[@]}" "${scale_env[@]}"
+  main=$(wait_window "Orvanta v1.5")
+  # The first change may be the first paint; the second is a tick, which fills
+  # the labels and sizes the window to them.
+  wait_repaints "$main" 2 || fail "the clock does not tick ($tag)"
+  wait_settled "$main" || fail "the main window did not settle ($tag)"
+  shot="$artefacts/look_main_window_$tag.png"
+  "$grab" "$main" "$shot"
+  height=$(xdotool getwindowgeometry "$main" | sed -n 's/^ *Geometry: [0-9]*x//p')
+  # The client area below the menu is 85 pixels high; the captions stand at
+  # its left, before the value panel.
+  client=$(px 85)
+  check_contrast "captions" "$shot" "$(px 4)" $((height - client + $(px 6))) "$(px 60)" "$(px 70)"
+  if [ "$theme" = light ]; then
+    read_whole "captions" "$shot" 0 $((height - client)) "$(px 90)" "$client" "Date / Time :" "Time Left :" "Your Age :"
+  fi
 
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f
-wait_menu >/dev/null
-xdotool key s
-setup=$(wait_window "Orvanta v1.5 Setup ...")
-wait_focus "$setup"
-wait_settled "$setup" || fail "the settings dialog did not settle ($tag)"
-wait_still "$setup" || fail "the settings dialog keeps changing ($tag)"
-shot="$artefacts/look_settings_dialog_$tag.png"
-"$grab" "$setup" "$shot"
-check_contrast "date of birth caption" "$shot" 12 38 90 16
-check_contrast "life expectancy caption" "$shot" 12 78 90 16
-check_contrast "radio button texts" "$shot" 44 130 180 40
-if [ "$theme" = light ]; then
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers alt+f
+  wait_menu >/dev/null
+  xdotool key s
+  setup=$(wait_window "Orvanta v1.5 Setup ...")
+  wait_focus "$setup"
+  wait_settled "$setup" || fail "the settings dialog did not settle ($tag)"
+  wait_still "$setup" || fail "the settings dialog keeps changing ($tag)"
+  shot="$artefacts/look_settings_dialog_$tag.png"
+  "$grab" "$setup" "$shot"
   width=$(xdotool getwindowgeometry "$setup" | sed -n 's/^ *Geometry: \([0-9]*\)x.*/\1/p')
-  read_whole "radio button texts" "$shot" 40 128 $((width - 40)) 44 \
-    "Seperate Date output with ':'." "Seperate Date output with 'y', 'd', 'h', 'm', 's'."
-fi
-xdotool key Return
-wait_gone "Orvanta v1.5 Setup ..." || fail "Enter did not close the settings dialog ($tag)"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f
-wait_menu >/dev/null
-xdotool key x
-wait_exit || fail "exit code $?"
-echo "look test ($tag) passed"
+  check_size "$width"
+  check_contrast "date of birth caption" "$shot" "$(px 12)" "$(px 38)" "$(px 90)" "$(px 16)"
+  check_contrast "life expectancy caption" "$shot" "$(px 12)" "$(px 78)" "$(px 90)" "$(px 16)"
+  check_contrast "radio button texts" "$shot" "$(px 44)" "$(px 130)" "$(px 180)" "$(px 40)"
+  if [ "$theme" = light ]; then
+    read_whole "radio button texts" "$shot" "$(px 40)" "$(px 128)" $((width - $(px 40))) "$(px 44)" \
+      "Seperate Date output with ':'." "Seperate Date output with 'y', 'd', 'h', 'm', 's'."
+  fi
+  xdotool key Return
+  wait_gone "Orvanta v1.5 Setup ..." || fail "Enter did not close the settings dialog ($tag)"
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers alt+f
+  wait_menu >/dev/null
+  xdotool key x
+  wait_exit || fail "exit code $?"
+  if [ "$drawn" != "$scale" ]; then
+    grep -q "QT_SCALE_FACTOR=$scale, below 1" "$E2E_TMP/program.log" || fail "nothing says that $scale is not used ($tag)"
+  fi
+  echo "look test ($tag) passed"
+}
+
+for scale in "${scales[@]}"; do look_at "$scale"; done
