@@ -25,7 +25,8 @@ int HexValue(char c) {
   return -1;
 }
 
-// Values escape bytes as %XX; every other byte stands for itself.
+// Values escape bytes as %XX. A byte that should have been escaped and was
+// not is taken as itself: what matters here is the socket's name.
 std::optional<std::string> Unescape(std::string_view value) {
   std::string out;
   for (std::size_t i = 0; i < value.size(); ++i) {
