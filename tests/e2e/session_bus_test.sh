@@ -38,11 +38,14 @@ bus_clients() {
 }
 program_on_bus() { bus_clients | grep -qx "$PROGRAM_PID"; }
 
-# Live: used as always, and nothing said.
+# Live: used as always, and nothing said. Its start-up time is the
+# machine's, and the bus starts the accessibility bus for it: waited for as
+# long as it takes.
 started=$(now_ms)
 start_program "$program" DBUS_SESSION_BUS_ADDRESS="$address"
-win=$(wait_window "$title")
+wait_until 60 window_shown || fail "live bus: no window after 60 s"
 live_ms=$(($(now_ms) - started))
+win=$(visible_window "$title")
 wait_until 10 program_on_bus || fail "the program did not connect to a live session bus"
 exit_through_menu "$win"
 ! grep -q "session bus" "$E2E_TMP/program.log" || fail "a live bus was reported: $(cat "$E2E_TMP/program.log")"
@@ -77,4 +80,4 @@ kill -CONT "$BUS_PID"
 wait_repaints "$win" 2 || fail "late bus: the clock does not tick"
 ! program_on_bus || fail "late bus: the program connected to the bus it had left"
 exit_through_menu "$win"
-echo "session bus test passed"
+echo "session bus test passed (a live bus start took ${live_ms} ms, the limit was $limit s)"
