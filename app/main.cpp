@@ -5,11 +5,10 @@
 #include <QIcon>
 #include <QStringList>
 #include <QThreadPool>
-
 #include <clocale>
 #include <cstdio>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "app/display.h"
 #include "app/forms.h"
@@ -17,6 +16,7 @@
 #include "app/scale.h"
 #include "app/shutdown.h"
 #include "platform/locale_values.h"
+#include "platform/session_bus.h"
 #include "platform/settings_dir.h"
 #include "settings/stored_settings.h"
 
@@ -84,6 +84,13 @@ int main(int argc, char** argv) {
 
   orvanta::PrepareDisplay(argc, argv);
   orvanta::KeepScaleDrawable();
+  // Qt asks the session bus several things while it starts and waits long
+  // for each answer; a bus that does not answer a first short question is
+  // one the window would wait for, so the program goes without it.
+  if (orvanta::ProbeSessionBus(orvanta::kSessionBusLimit) == orvanta::BusAnswer::Silent) {
+    orvanta::LeaveSessionBus();
+    std::fprintf(stderr, "%s\n", orvanta::kSilentBusMessage);
+  }
   // The window is small and repaints a few characters a second: sending
   // those pixels over the X connection costs less than a shared-memory image,
   // whose every flush waits for a round trip to the server and wakes two
@@ -117,9 +124,8 @@ int main(int argc, char** argv) {
   orvanta::MainForm1->show();
   // The icon, the program's picture rendered when it was built, is read once
   // the window shows; the window manager takes it whenever it comes.
-  orvanta::AfterFirstExpose(orvanta::MainForm1, [] {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta-128.png")));
-  });
+  orvanta::AfterFirstExpose(orvanta::MainForm1,
+                            [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta-128.png"))); });
   app.exec();
   orvanta::DestroyForms();
   return 0;
