@@ -238,12 +238,7 @@ BusAnswer ProbeSessionBus(const EnvLookup& env, milliseconds limit) {
 }
 
 BusAnswer ProbeSessionBus(milliseconds limit) {
-  return ProbeSessionBus(
-      [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-      },
-      limit);
+  return ProbeSessionBus(ProcessEnvironment, limit);
 }
 
 void LeaveSessionBus() {

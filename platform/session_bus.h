@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/settings_dir.h"
+#include "platform/env_lookup.h"
 
 namespace orvanta {
 
