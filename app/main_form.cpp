@@ -10,10 +10,12 @@
 #include <QMoveEvent>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/forms.h"
 #include "app/value_label.h"
@@ -26,6 +28,7 @@
 #include "platform/locale_values.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/window_reach.h"
 #include "settings/options_setup.h"
 #include "settings/stored_settings.h"
 
@@ -215,6 +218,24 @@ namespace {
 // Wayland tells a client neither where its window is nor lets it choose.
 bool WindowPositionIsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// Where a window whose outer frame would be `frame` opens, judged against the
+// screens' areas free of panels and docks.
+QPoint CornerInReach(const QRect& frame) {
+  std::vector<PixelRect> areas;
+  std::size_t primary = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen == QGuiApplication::primaryScreen()) primary = areas.size();
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  const PixelPoint corner = CornerInReach({frame.x(), frame.y(), frame.width(), frame.height()}, areas, primary);
+  return {corner.left, corner.top};
+}
+
+// Ticks that may still find the window unframed: with no window manager
+// there is never a frame to wait for.
+constexpr int kReachChecks = 10;
+
 }  // namespace
 
 void TMainForm1::LoadSettings() {
@@ -233,7 +254,16 @@ void TMainForm1::LoadSettings() {
   setClientSize(stored.clientWidth, clientHeight());
   setClientSize(clientWidth(), stored.clientHeight);
   loadedPosition_ = QPoint(stored.windowLeft, stored.windowTop);
-  if (QWindow* window = windowHandle()) window->setFramePosition(loadedPosition_);
+  QPoint corner = loadedPosition_;
+  if (WindowPositionIsKnown()) {
+    // The frame is not known before the window manager maps the window, so
+    // the place is judged first by the window alone, and again once a tick
+    // finds it framed (see keepInReach).
+    corner = CornerInReach(QRect(loadedPosition_, frameGeometry().size()));
+    if (corner != loadedPosition_) move(corner);
+    reachChecksLeft_ = kReachChecks;
+  }
+  if (QWindow* window = windowHandle()) window->setFramePosition(corner);
   Options_Setup->applySettings(stored);
   Panel1->resize(stored.panelWidth, Panel1->height());
 }
@@ -386,6 +416,23 @@ void TMainForm1::sizePanelToLabels() {
 
 void TMainForm1::sizeWindowToPanel() {
   setClientSize(Time_Left_Label->x() + Panel1->x() + Panel1->width(), 2 * Panel1->y() + Panel1->height());
+  if (reachChecksLeft_ > 0) keepInReach();
+}
+
+// The stored place judged again with the frame the window manager gave and
+// the size the tick gave: a frame higher than the window alone may leave a
+// moved window partly off the screen, and a window manager may move a window
+// too big for the screen out of reach. A stored place that is kept stays
+// wherever the user or the window manager put the window, while that is in
+// reach. The file keeps its values until the next save.
+void TMainForm1::keepInReach() {
+  const QWindow* window = windowHandle();
+  const bool framed = window && !window->frameMargins().isNull();
+  reachChecksLeft_ = framed ? 0 : reachChecksLeft_ - 1;
+  const QRect frame = frameGeometry();
+  const QPoint corner = CornerInReach(QRect(loadedPosition_, frame.size()));
+  if (corner == loadedPosition_ && CornerInReach(frame) == frame.topLeft()) return;
+  if (frame.topLeft() != corner) move(corner);
 }
 
 }  // namespace orvanta

@@ -84,6 +84,7 @@ class TMainForm1 : public QMainWindow, public TickView {
   void createTimer();
   void copySettingsToClock();
   QPoint windowCorner() const;
+  void keepInReach();
 
   QLabel* Label1;              // caption "Date / Time :"
   QLabel* Time_Left_Label;     // caption "Time Left :"; its left starts the window's width rule
@@ -106,6 +107,8 @@ class TMainForm1 : public QMainWindow, public TickView {
   // The outer corner the settings file gave, written back unchanged where the
   // window system cannot say where the window is.
   QPoint loadedPosition_;
+  // Ticks left that check the opening place against the window's real frame.
+  int reachChecksLeft_ = 0;
   bool formShown_ = false;
   bool shuttingDown_ = false;
   std::string shutdownError_;

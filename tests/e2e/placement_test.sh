@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window's place under a real window manager: a window the user did not
 # move opens where it was, run after run, with its outer frame's corner at the
-# stored position; a moved one is stored where it was left.
+# stored position; a moved one is stored where it was left. A stored place
+# whose title bar would be out of reach opens with the whole frame on the
+# screen instead, and the file keeps what it held until the close.
 set -euo pipefail
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
@@ -54,4 +56,64 @@ settle "$main"
 [ "$(frame_corner "$main")" = "$moved" ] || fail "reopened at $(frame_corner "$main"), left at $moved"
 exit_through_menu "$main"
 expect_position "$moved_left" "$moved_top" "after reopening"
+
+# The window's outer frame lies wholly on the 1280x1024 screen.
+frame_on_screen() {
+  local left top width height
+  read -r left top width height <<<"$(outer_geometry "$1")"
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1280 ] && [ $((top + height)) -le 1024 ]
+}
+narrower_than() { [ "$(outer_geometry "$1" | cut -d' ' -f3)" -lt "$2" ]; }
+root_window() { xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p'; }
+
+# start_with WHAT ENTRIES...: starts the program with only ENTRIES in the
+# file; main is its window once mapped.
+start_with() {
+  mkdir -p "$(dirname "$(settings_file)")"
+  printf '[]\n' >"$(settings_file)"
+  printf '%s\n' "${@:2}" >>"$(settings_file)"
+  start_program "$program"
+  main=$(wait_window "Orvanta v1.5")
+}
+# close_storing WHAT ENTRIES...: the entries are still in the file while the
+# program runs; after the close the file holds the place the frame is at.
+close_storing() {
+  local what=$1 corner entry
+  corner=$(frame_corner "$main")
+  for entry in "${@:2}"; do
+    grep -qx "$entry" "$(settings_file)" || fail "$what: $entry no longer in the file while running"
+  done
+  exit_through_menu "$main"
+  expect_position "${corner% *}" "${corner#* }" "$what"
+}
+
+# A stored place out of reach, with the size a tick gives the window: the
+# window alone would fit where it first goes, but not with its frame, so the
+# place is only right once the frame is known.
+tick_size=("window_ClientWidth=$(ini_value window_ClientWidth)" "window_ClientHeight=$(ini_value window_ClientHeight)")
+opens_whole() {
+  local what=$1 shot=$2
+  start_with "$what" "${@:3}" "${tick_size[@]}"
+  wait_until 5 frame_on_screen "$main" || fail "$what: frame at $(outer_geometry "$main"), not all on the screen"
+  wait_settled "$main" || fail "$what: the window did not settle"
+  frame_on_screen "$main" || fail "$what: frame at $(outer_geometry "$main") once settled, not all on the screen"
+  [ "$shot" = - ] || "$grab" "$(root_window)" "$artefacts/$shot" || echo "note: no screenshot taken"
+  close_storing "$what" "${@:3}"
+}
+opens_whole "far off to the bottom right" placement_far_off.png window_left_posn=5000 window_top_posn=5000
+opens_whole "far off to the top left" - window_left_posn=-5000 window_top_posn=-5000
+opens_whole "on a second screen that is gone" - window_left_posn=1258 window_top_posn=300
+
+# A place kept: judged at the first tick, which the stored width (wider than
+# any the tick gives) shows, since the seconds may be off the screen.
+opens_at() {
+  local what=$1 where=$2 stored_width=$3
+  start_with "$what" "${@:4}"
+  wait_until 5 narrower_than "$main" "$stored_width" || fail "$what: the clock does not tick"
+  wait_settled "$main" || fail "$what: the window did not settle"
+  [ "$(frame_corner "$main")" = "$where" ] || fail "$what: frame at $(frame_corner "$main"), expected $where"
+  close_storing "$what" "${@:4}"
+}
+opens_at "title bar partly off the right" "1200 300" 400 window_left_posn=1200 window_top_posn=300 window_ClientWidth=400
+opens_at "a client width no screen holds" "250 300" 1280 window_ClientWidth=999999
 echo "placement test passed"
