@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-
 #include <string>
+#include <system_error>
 
 #include "platform/qt/message_box.h"
 #include "platform/qt/program_launch.h"
@@ -15,6 +15,49 @@ namespace orvanta {
 namespace {
 
 const QString kViewer = QStringLiteral("xdg-open");
+
+// The context of this file's texts for translators.
+class TextFiles {
+  Q_DECLARE_TR_FUNCTIONS(TextFiles)
+
+ public:
+  // What the viewer's exit code means, in the words of its manual; empty for
+  // codes it does not document.
+  static QString ExitMeaning(int exitCode) {
+    switch (exitCode) {
+      case 1:
+        return tr("there was an error in its command line");
+      case 2:
+        return tr("the file does not exist");
+      case 3:
+        return tr("a tool it needs could not be found");
+      case 4:
+        return tr("the action failed");
+      default:
+        return {};
+    }
+  }
+
+  static QString NoViewer() {
+    return tr("No program to show text files was found: %1 (package xdg-utils) is not installed.").arg(kViewer);
+  }
+
+  static QString NotStarted(const QByteArray& path, const std::error_code& error) {
+    return tr("The file %1 could not be opened: %2 could not be started (%3).")
+        .arg(QFile::decodeName(path), kViewer, QString::fromLocal8Bit(error.message()));
+  }
+
+  static QString Failed(const QByteArray& path, int exitCode) {
+    const QString meaning = ExitMeaning(exitCode);
+    if (meaning.isEmpty())
+      return tr("The file %1 could not be opened: %2 ended with exit code %3.")
+          .arg(QFile::decodeName(path), kViewer)
+          .arg(exitCode);
+    return tr("The file %1 could not be opened: %2 says %3 (exit code %4).")
+        .arg(QFile::decodeName(path), kViewer, meaning)
+        .arg(exitCode);
+  }
+};
 
 // The directory part keeps its closing slash.
 qsizetype NameStart(const QByteArray& programPath) { return programPath.lastIndexOf('/') + 1; }
@@ -57,14 +100,20 @@ QString CatalogPathFor(const QString& programPath) {
 
 QByteArray ReadmePath() { return ReadmePathFor(ProgramPath()); }
 
+// xdg-open may return as soon as the viewer is up or stay until it closes;
+// either way only its exit code tells of a failure, so it is watched, never
+// waited for: the clock ticks on meanwhile.
 void ViewTextFile(const QByteArray& path) {
   const QString viewer = FindOnPath(kViewer);
   if (viewer.isEmpty()) {
-    ShowInformation(QStringLiteral("Windows Notepad could not be found."));
+    ShowInformation(TextFiles::NoViewer());
     return;
   }
-  // The viewer reports a missing or unreadable file itself.
-  StartDetached(viewer, QList<QByteArray>{path});
+  const std::error_code error = StartWatched(viewer, QList<QByteArray>{path}, [path](const ProgramEnd& end) {
+    // A viewer ended by a signal was stopped by someone, not failing.
+    if (end.exited && end.exitCode != 0) Guarded([&] { ShowInformation(TextFiles::Failed(path, end.exitCode)); });
+  });
+  if (error) ShowInformation(TextFiles::NotStarted(path, error));
 }
 
 void ViewTextFile(const QString& path) { ViewTextFile(QFile::encodeName(path)); }

@@ -1,6 +1,6 @@
 // The readme and the catalog beside the program file, handed to the
 // desktop's viewer (xdg-open) as a separate process. Nothing here waits for
-// the viewer or looks at what it does with the file.
+// the viewer; when it ends with a failure, an information box says so.
 #pragma once
 
 #include <QByteArray>
@@ -27,8 +27,10 @@ QString CatalogPathFor(const QString& programPath);
 // The readme beside the running program.
 QByteArray ReadmePath();
 
-// Opens path in the viewer, or says the viewer cannot be found. The file's
-// existence is the viewer's business.
+// Opens path in the viewer and returns at once; says so in an information
+// box when there is no viewer, when it cannot be started, or, later, when it
+// ends with a non-zero exit code (a missing file among them). A viewer that
+// keeps running has done its job.
 void ViewTextFile(const QByteArray& path);
 void ViewTextFile(const QString& path);
 

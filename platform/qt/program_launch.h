@@ -1,12 +1,14 @@
 // Finding a program on the PATH and starting it as a separate process. The
-// process is started directly, never through a shell, and is not waited for
-// or watched once it runs.
+// process is started directly, never through a shell, in a session of its
+// own, and outlives this program if it runs longer.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <system_error>
 
 namespace orvanta {
 
@@ -17,8 +19,22 @@ QString FindOnPath(const QString& name);
 // however many blanks or shell characters it holds. False only when the
 // process could not be started at all.
 bool StartDetached(const QString& program, const QStringList& arguments);
-// The same with each argument as the exact bytes the program gets: file
-// names need not be UTF-8, and a QString cannot carry the bytes that are not.
-bool StartDetached(const QString& program, const QList<QByteArray>& arguments);
+
+// How a watched program ended: its exit code, or a signal.
+struct ProgramEnd {
+  bool exited = false;  // false: ended by a signal
+  int exitCode = 0;     // when exited
+  int signal = 0;       // when not
+};
+
+// Starts program with each argument as the exact bytes the program gets
+// (file names need not be UTF-8, and a QString cannot carry the bytes that
+// are not), and returns at once. Once the program has ended, onEnd is called
+// from the event loop with how it ended; nothing blocks in between, and a
+// program still running when this one quits is left to run. The error is
+// why it could not be started (the program's exec failed, or no process
+// could be made), and then onEnd is never called.
+std::error_code StartWatched(const QString& program, const QList<QByteArray>& arguments,
+                             std::function<void(const ProgramEnd&)> onEnd);
 
 }  // namespace orvanta

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -37,20 +38,34 @@ namespace {
 
 // An xdg-open of our own, first on the PATH while it lives: it waits a
 // little, writes the number of its arguments and then each one on a line of
-// its record, and fails, so a caller that looked at the result would notice.
+// its record, and exits with exitCode. A held one stays running after that
+// until released (or 20 s have passed), as xdg-open does that waits for the
+// viewer it started, and marks its end just before it exits.
 class FakeViewer {
  public:
-  explicit FakeViewer(const QString& delaySeconds = QStringLiteral("0"))
+  explicit FakeViewer(int exitCode = 0, const QString& delaySeconds = QStringLiteral("0"), bool held = false)
       : path_("PATH", (dir_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")).toStdString()) {
+    const QByteArray record = this->record().toUtf8();
+    QByteArray body = "#!/bin/sh\nsleep " + delaySeconds.toUtf8() + "\nprintf '%s\\n' \"$#\" \"$@\" > '" + record +
+                      ".part'\nmv '" + record + ".part' '" + record + "'\n";
+    if (held)
+      body += "i=0\nwhile [ ! -e '" + dir_.filePath(QStringLiteral("go")).toUtf8() +
+              "' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i + 1)); done\n";
+    body +=
+        ": > '" + dir_.filePath(QStringLiteral("ended")).toUtf8() + "'\nexit " + QByteArray::number(exitCode) + "\n";
     const QString script = dir_.filePath(QStringLiteral("xdg-open"));
     QFile file(script);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the fake viewer");
-    file.write("#!/bin/sh\nsleep " + delaySeconds.toUtf8() + "\nprintf '%s\\n' \"$#\" \"$@\" > '" + record().toUtf8() +
-               ".part'\nmv '" + record().toUtf8() + ".part' '" + record().toUtf8() + "'\nexit 3\n");
+    file.write(body);
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
   }
 
+  void release() const {
+    QFile go(dir_.filePath(QStringLiteral("go")));
+    if (!go.open(QIODevice::WriteOnly)) qFatal("cannot release the fake viewer");
+  }
+  bool ended() const { return QFileInfo::exists(dir_.filePath(QStringLiteral("ended"))); }
   QString record() const { return dir_.filePath(QStringLiteral("record")); }
   bool started() const { return QFileInfo::exists(record()); }
   // The arguments as the bytes the viewer got.
@@ -78,6 +93,26 @@ struct SeenBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Reads and closes every message box that opens while it lives, as a user
+// who read it would, from inside the box's own loop.
+class BoxWatch {
+ public:
+  BoxWatch() {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen.push_back(SeenBox{box->windowTitle(), box->text(), box->icon()});
+      box->close();
+    });
+    poll_.start(10);
+  }
+
+  std::vector<SeenBox> seen;
+
+ private:
+  QTimer poll_;
 };
 
 // Arranges to read and then close the next message box.
@@ -114,8 +149,11 @@ class DialogsTest : public QObject {
   void textFilePaths();
   void viewerGetsThePathAsOneArgumentAndIsNotWaitedFor_data();
   void viewerGetsThePathAsOneArgumentAndIsNotWaitedFor();
-  void noViewerOnThePathShowsTheNotepadMessage_data();
-  void noViewerOnThePathShowsTheNotepadMessage();
+  void viewerMissingOrNotStartingIsReported_data();
+  void viewerMissingOrNotStartingIsReported();
+  void viewerEndingWithAFailureIsReported_data();
+  void viewerEndingWithAFailureIsReported();
+  void clockTicksOnWhileTheViewerRuns();
   void catalogBesideTheProgramIsOpened();
   void textFilesInADirectoryNotInUtf8KeepTheirBytes();
   void missingCatalogShowsTheMessageAndStartsNothing();
@@ -131,7 +169,8 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
                            Child<ValueLabel>(MainForm1, "Age_Label")->text()};
   const auto labels = [] {
     return QStringList{Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(),
-                       Child<ValueLabel>(MainForm1, "Time_Lable")->text(), Child<ValueLabel>(MainForm1, "Age_Label")->text()};
+                       Child<ValueLabel>(MainForm1, "Time_Lable")->text(),
+                       Child<ValueLabel>(MainForm1, "Age_Label")->text()};
   };
 
   bool sawAboutBox = false;
@@ -261,9 +300,12 @@ void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole_data() {
   QTest::addColumn<QString>("face");
   QTest::addColumn<int>("pixels");
   QTest::addColumn<bool>("bold");
-  QTest::newRow("settings") << "Options_Setup" << "MS Sans Serif" << 11 << true;
-  QTest::newRow("help box") << "HelpBox" << "System" << 13 << false;
-  QTest::newRow("about box") << "AboutBox" << "MS Sans Serif" << 11 << true;
+  QTest::newRow("settings") << "Options_Setup"
+                            << "MS Sans Serif" << 11 << true;
+  QTest::newRow("help box") << "HelpBox"
+                            << "System" << 13 << false;
+  QTest::newRow("about box") << "AboutBox"
+                             << "MS Sans Serif" << 11 << true;
 }
 
 // The boxes are made at start-up but set their fonts and sizes only when
@@ -300,9 +342,12 @@ void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole() {
 void DialogsTest::okButtonsWearTheGlyphWhenOpen_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("button");
-  QTest::newRow("settings") << "Options_Setup" << "OKBtn";
-  QTest::newRow("help box") << "HelpBox" << "OKButton";
-  QTest::newRow("about box") << "AboutBox" << "OKButton";
+  QTest::newRow("settings") << "Options_Setup"
+                            << "OKBtn";
+  QTest::newRow("help box") << "HelpBox"
+                            << "OKButton";
+  QTest::newRow("about box") << "AboutBox"
+                             << "OKButton";
 }
 
 // The glyph is drawn when a box first opens, not at start-up; every opening
@@ -377,7 +422,7 @@ void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
   }
-  FakeViewer viewer(QStringLiteral("0.5"));
+  FakeViewer viewer(0, QStringLiteral("0.5"));
 
   ViewTextFile(path);
   // Back before the viewer has done anything, and no box about its failure.
@@ -387,21 +432,32 @@ void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor() {
   QCOMPARE(viewer.arguments(), QStringList({"1", path}));
 }
 
-void DialogsTest::noViewerOnThePathShowsTheNotepadMessage_data() {
-  QTest::addColumn<bool>("nonExecutableViewer");
-  QTest::newRow("nothing of that name") << false;
-  QTest::newRow("a file of that name that cannot run") << true;
+void DialogsTest::viewerMissingOrNotStartingIsReported_data() {
+  QTest::addColumn<QByteArray>("viewer");
+  QTest::addColumn<QString>("message");
+  const QString missing =
+      QStringLiteral("No program to show text files was found: xdg-open (package xdg-utils) is not installed.");
+  QTest::newRow("nothing of that name") << QByteArray() << missing;
+  QTest::newRow("a file of that name that cannot run") << QByteArray("#!/bin/sh\n") << missing;
+  QTest::newRow("its interpreter is missing")
+      << QByteArray("#!/no/such/interpreter\n")
+      << QStringLiteral(
+             "The file /tmp/orvanta.txt could not be opened: xdg-open could not be started "
+             "(No such file or directory).");
 }
 
-void DialogsTest::noViewerOnThePathShowsTheNotepadMessage() {
-  QFETCH(bool, nonExecutableViewer);
+void DialogsTest::viewerMissingOrNotStartingIsReported() {
+  QFETCH(QByteArray, viewer);
+  QFETCH(QString, message);
   QTemporaryDir bin;
-  if (nonExecutableViewer) {
+  if (!viewer.isEmpty()) {
     QFile file(bin.filePath(QStringLiteral("xdg-open")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n");
+    file.write(viewer);
     file.close();
-    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const bool runnable = viewer.startsWith("#!/no/");
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                (runnable ? QFileDevice::ExeOwner : QFileDevice::Permissions())));
   }
   std::optional<SeenBox> seen;
   {
@@ -413,7 +469,64 @@ void DialogsTest::noViewerOnThePathShowsTheNotepadMessage() {
   QVERIFY(seen.has_value());
   QCOMPARE(seen->title, QStringLiteral("Information"));
   QCOMPARE(seen->icon, QMessageBox::Information);
-  QCOMPARE(seen->text, QStringLiteral("Windows Notepad could not be found."));
+  QCOMPARE(seen->text, message);
+}
+
+void DialogsTest::viewerEndingWithAFailureIsReported_data() {
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("message");
+  const QString start = QStringLiteral("The file /tmp/a folder/read me.txt could not be opened: xdg-open ");
+  QTest::newRow("success") << 0 << QString();
+  QTest::newRow("command line") << 1 << start + "says there was an error in its command line (exit code 1).";
+  QTest::newRow("no such file") << 2 << start + "says the file does not exist (exit code 2).";
+  QTest::newRow("no tool") << 3 << start + "says a tool it needs could not be found (exit code 3).";
+  QTest::newRow("action failed") << 4 << start + "says the action failed (exit code 4).";
+  QTest::newRow("undocumented code") << 9 << start + "ended with exit code 9.";
+}
+
+void DialogsTest::viewerEndingWithAFailureIsReported() {
+  QFETCH(int, exitCode);
+  QFETCH(QString, message);
+  FakeViewer viewer(exitCode);
+  BoxWatch boxes;
+
+  ViewTextFile(QStringLiteral("/tmp/a folder/read me.txt"));
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.ended(), 10000);
+  if (message.isEmpty()) {
+    // Nothing announces that no box comes: give a wrong one time to show.
+    QTest::qWait(700);
+    QCOMPARE(boxes.seen.size(), size_t{0});
+    return;
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), size_t{1}, 10000);
+  QCOMPARE(boxes.seen[0].title, QStringLiteral("Information"));
+  QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
+  QCOMPARE(boxes.seen[0].text, message);
+}
+
+// xdg-open may stay until the viewer it started closes: meanwhile the clock
+// goes on, no box opens, and its failure is told once it ends.
+void DialogsTest::clockTicksOnWhileTheViewerRuns() {
+  Program program;
+  program.start();
+  auto* timer = Child<QTimer>(MainForm1, "Timer1");
+  timer->start(1000);
+  FakeViewer viewer(4, QStringLiteral("0"), true);
+  BoxWatch boxes;
+
+  MainForm1->View_Readme_file_OptionClick();
+  QVERIFY(!viewer.ended());
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+  QSignalSpy ticks(timer, &QTimer::timeout);
+  QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
+  QVERIFY(!viewer.ended());
+  QCOMPARE(boxes.seen.size(), size_t{0});
+
+  viewer.release();
+  QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), size_t{1}, 10000);
+  QVERIFY(boxes.seen[0].text.endsWith(QStringLiteral("says the action failed (exit code 4).")));
+  QVERIFY(boxes.seen[0].text.contains(QString::fromUtf8(ReadmePath())));
+  QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
 }
 
 void DialogsTest::catalogBesideTheProgramIsOpened() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's message boxes under a real window manager: each stands
 # centred on the screen, and a long message wraps at half the screen's width
-# (640 px on this 1280 px screen), a long word without blanks too.
+# (640 px on this 1280 px screen), a long word without blanks too. The
+# text-file commands' boxes say what went wrong with the viewer.
 set -euo pipefail
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
@@ -92,5 +93,54 @@ open_help_menu "$main" >/dev/null
 xdotool key s
 box=$(wait_window Information)
 check_box "$box" information_catalog 600 760
+close_box_and_program "$box" Information
+
+# box_says ID WORDS: the box's text, read off its picture, holds WORDS (its
+# lines joined by blanks).
+box_says() {
+  "$grab" "$1" "$E2E_TMP/box.png" || return 1
+  convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box_ocr.png"
+  local text
+  text=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -s '\n ' '  ')
+  grep -qF -- "$2" <<<"$text" || fail "the box does not say '$2': $text"
+}
+
+# A viewer that fails: an xdg-open that waits until told, as one that stays
+# while its viewer is open, then exits 4. The clock ticks on while it runs,
+# and its end brings the box.
+mkdir -p "$E2E_TMP/viewer"
+cat >"$E2E_TMP/viewer/xdg-open" <<VIEWER
+#!/bin/sh
+: >"$E2E_TMP/viewer.started"
+i=0
+while [ ! -e "$E2E_TMP/viewer.go" ] && [ \$i -lt 600 ]; do sleep 0.05; i=\$((i + 1)); done
+exit 4
+VIEWER
+chmod +x "$E2E_TMP/viewer/xdg-open"
+start_program "$program" PATH="$E2E_TMP/viewer:$PATH"
+main=$(wait_window "Orvanta v1.5")
+open_help_menu "$main" >/dev/null
+xdotool key v
+wait_until 10 test -e "$E2E_TMP/viewer.started" || fail "the viewer was not started"
+wait_repaints "$main" 2 || fail "the clock does not tick while the viewer runs"
+[ -z "$(visible_window Information)" ] || fail "a box opened while the viewer ran"
+: >"$E2E_TMP/viewer.go"
+box=$(wait_window Information)
+check_box "$box" information_viewer_failed 300 760
+box_says "$box" "could not be opened"
+box_says "$box" "the action failed (exit code 4)"
+wait_repaints "$main" 1 || fail "the clock does not tick while the box is open"
+close_box_and_program "$box" Information
+
+# No viewer at all: the box names the program to install and its package.
+mkdir -p "$E2E_TMP/empty"
+start_program "$program" PATH="$E2E_TMP/empty"
+main=$(wait_window "Orvanta v1.5")
+open_help_menu "$main" >/dev/null
+xdotool key v
+box=$(wait_window Information)
+check_box "$box" information_no_viewer 300 760
+box_says "$box" "No program to show text files was found"
+box_says "$box" "xdg-open (package xdg-utils)"
 close_box_and_program "$box" Information
 echo "message box test passed"
