@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/display.h"
+#include "app/display_loss.h"
 #include "app/forms.h"
 #include "app/main_form.h"
 #include "app/scale.h"
@@ -18,7 +19,7 @@
 #include "platform/locale_values.h"
 #include "platform/session_bus.h"
 #include "platform/settings_dir.h"
-#include "settings/stored_settings.h"
+#include "settings/store/stored_settings.h"
 
 namespace {
 

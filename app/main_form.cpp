@@ -30,7 +30,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/window_reach.h"
 #include "settings/options_setup.h"
-#include "settings/stored_settings.h"
+#include "settings/store/stored_settings.h"
 
 namespace orvanta {
 namespace {

@@ -6,10 +6,6 @@
 #include <QObject>
 #include <functional>
 
-// FIXME: the program's entry point still takes the display-loss guard from
-// here; once it includes app/display_loss.h itself, this include goes.
-#include "app/display_loss.h"
-
 class QSocketNotifier;
 
 namespace orvanta {

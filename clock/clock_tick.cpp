@@ -1,5 +1,7 @@
 #include "clock/clock_tick.h"
 
+#include <cmath>
+
 #include "platform/date_text.h"
 #include "platform/errors.h"
 
@@ -9,6 +11,11 @@ namespace {
 OutputFormat FormatOf(TickView& view) { return view.outputFormat().value_or(kFallbackFormat); }
 
 }  // namespace
+
+TDateTime LastSecondOfDeathDay(TDateTime momentOfDeath) {
+  constexpr int32_t kLastSecondMs = kMillisecondsPerDay - 1000;
+  return std::floor(momentOfDeath) + kLastSecondMs / static_cast<double>(kMillisecondsPerDay);
+}
 
 void RunTick(ClockState& state, TickView& view) {
   TDateTime death = 0;
@@ -24,13 +31,18 @@ void RunTick(ClockState& state, TickView& view) {
       view.showDateError(error.message());
     }
   }
-  if (state.invalidDate) {
-    view.sizeWindowToPanel();
-    return;
-  }
 
-  if (CurrentDate() > death) {
+  if (state.invalidDate) {
+    // The time left has nothing to count from and the age keeps its last
+    // text, but the date and time go on.
+    view.setTimeLeftText("Sorry, invalid date.");
+  } else if (CurrentDate() > death) {
     view.setTimeLeftText("Sorry, you are dead.");
+    // The age the last second of that day showed, from the date of birth in
+    // force now: right after a start or a change of date, and the same text
+    // the last tick before midnight left.
+    const TDateTime born = ParseShortDate(state.dateOfBirthText);
+    view.setAgeText(FormatSpan(BreakDownSpan(LastSecondOfDeathDay(death) - born), FormatOf(view)));
   } else {
     const TDateTime left = death - CurrentDateTime();
     view.setTimeLeftText(FormatSpan(BreakDownSpan(left), FormatOf(view)));

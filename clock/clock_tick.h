@@ -53,6 +53,10 @@ constexpr int NextTickDelayMs(int32_t msOfDay) {
   return 1250 - intoSecond;
 }
 
+// 23:59:59 of the day that holds the moment of death, read as a tick on
+// the second reads the clock.
+TDateTime LastSecondOfDeathDay(TDateTime momentOfDeath);
+
 // Reads CurrentClock() and CurrentLocale(). Only EConvertError from the
 // first parse is handled; anything else leaves to the caller.
 void RunTick(ClockState& state, TickView& view);

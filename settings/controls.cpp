@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-
 #include <algorithm>
 
 #include "platform/ini_file.h"
@@ -32,8 +31,8 @@ void LimitedLineEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString typed = event->text();
-  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  const bool inserts =
+      !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
   if (inserts && int(typed.size()) > room()) {
     QApplication::beep();
     event->accept();
@@ -122,6 +121,7 @@ SpinEdit::SpinEdit(int32_t minimum, int32_t maximum, QWidget* parent)
   setAccelerated(false);
   setFrame(true);
   lineEdit()->setAcceptDrops(true);
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
 }
 
 int32_t SpinEdit::value() const {
@@ -134,7 +134,10 @@ void SpinEdit::setValue(int32_t value) { setText(QString::number(std::clamp(valu
 QString SpinEdit::text() const { return lineEdit()->text(); }
 
 void SpinEdit::setText(const QString& text) {
-  if (lineEdit()->text() != text) lineEdit()->setText(text);
+  if (lineEdit()->text() == text) return;
+  settingText_ = true;
+  lineEdit()->setText(text);
+  settingText_ = false;
 }
 
 void SpinEdit::stepBy(int steps) {
@@ -145,9 +148,36 @@ void SpinEdit::stepBy(int steps) {
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
-QValidator::State SpinEdit::validate(QString&, int&) const {
-  // Any text may stand in the box (a paste is not filtered); value() decides
-  // what it means.
+bool SpinEdit::typedCharacter(QChar c) const {
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+         c == decimalSeparator_;
+}
+
+// Every change to the text passes here before the text is laid out, so a
+// long paste of characters no font of the box has costs nothing: they are
+// gone before Qt would look through the system's fonts for them.
+QValidator::State SpinEdit::validate(QString& input, int& pos) const {
+  // Any text the program sets may stand in the box; value() decides what it
+  // means.
+  if (settingText_) return QValidator::Acceptable;
+  // What the change put in: the part between what it left alone at either end.
+  const QString& before = lastText_;
+  const qsizetype shorter = std::min(before.size(), input.size());
+  qsizetype head = 0;
+  while (head < shorter && before.at(head) == input.at(head)) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && before.at(before.size() - 1 - tail) == input.at(input.size() - 1 - tail)) ++tail;
+  const QStringView added = QStringView(input).mid(head, input.size() - head - tail);
+
+  QString taken;
+  for (const QChar c : added)
+    if (typedCharacter(c)) taken.append(c);
+  // A key typed is one character already checked; no length limit there.
+  if (!typing_) taken.truncate(std::max<qsizetype>(0, kLongestNumber - head - tail));
+  if (taken.size() == added.size()) return QValidator::Acceptable;
+  QApplication::beep();
+  input = input.left(head) + taken + input.right(tail);
+  pos = int(head + taken.size());
   return QValidator::Acceptable;
 }
 
@@ -179,27 +209,23 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString typed = event->text();
-  const bool control = typed.isEmpty() || !typed.at(0).isPrint() ||
-                       (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-  if (!control) {
-    const QChar c = typed.at(0);
-    const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
-                         c == QLatin1Char('-') || c == decimalSeparator_;
-    if (!allowed || typed.size() != 1) {
-      QApplication::beep();
-      event->accept();
-      return;
-    }
+  const bool control =
+      typed.isEmpty() || !typed.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  if (!control && (typed.size() != 1 || !typedCharacter(typed.at(0)))) {
+    QApplication::beep();
+    event->accept();
+    return;
   }
+  typing_ = !control;
   QAbstractSpinBox::keyPressEvent(event);
+  typing_ = false;
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
   // Only a move to another control of the dialog clamps; switching to
   // another window or closing the dialog leaves the text as typed.
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-    setValue(value());
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) setValue(value());
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
-
 #include <cstdint>
 
 namespace orvanta {
@@ -37,7 +36,11 @@ class LimitedLineEdit : public QLineEdit {
   int typingLimit_;
 };
 
-// Reads its value from its text every time; see value(). Its range and
+// Reads its value from its text every time; see value(). What the user puts
+// in by any other means than a key (the clipboard, the X selection under the
+// middle button, a drop, an input method, assistive technology) keeps only
+// the characters typing takes, and only as many as the longest number
+// holds; text the program sets stays whole. Its range and
 // value are properties, which is where Qt's accessibility for spin boxes
 // reads them: a screen reader gets 1, the value, 200 and step 1, and setting
 // the value through it clamps and rewrites the text as setValue() does.
@@ -65,6 +68,9 @@ class SpinEdit : public QAbstractSpinBox {
   // The decimal separator typing accepts besides digits and signs.
   void setDecimalSeparator(QChar separator) { decimalSeparator_ = separator; }
 
+  // A sign and the ten digits of the widest 32-bit number.
+  static constexpr int kLongestNumber = 11;
+
  protected:
   StepEnabled stepEnabled() const override;
   QValidator::State validate(QString& input, int& pos) const override;
@@ -72,9 +78,15 @@ class SpinEdit : public QAbstractSpinBox {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  bool typedCharacter(QChar c) const;
+
   int32_t minimum_;
   int32_t maximum_;
   QChar decimalSeparator_ = QLatin1Char('.');
+  // The text before the change under validation, and who makes the change.
+  QString lastText_;
+  bool settingText_ = false;
+  bool typing_ = false;
 };
 
 // Parses a number box's text; nullopt-like failure is reported as false.

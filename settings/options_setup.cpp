@@ -17,7 +17,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "settings/controls.h"
-#include "settings/stored_settings.h"
+#include "settings/store/stored_settings.h"
 
 namespace orvanta {
 namespace {
@@ -189,14 +189,18 @@ void TOptions_Setup::createFormatButtons() {
 void TOptions_Setup::createOKButton() {
   OKBtn = makeOKButton(128, 200);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  connect(OKBtn, &QPushButton::clicked, this, [this] {
-    // The modal result is OK before the handler runs: the dialog closes
-    // whatever the check finds.
-    setResult(QDialog::Accepted);
-    Guarded([this] { OKBtnClick(); });
-    accept();
-  });
+  connect(OKBtn, &QPushButton::clicked, this, &TOptions_Setup::confirmAndClose);
 }
+
+void TOptions_Setup::confirmAndClose() {
+  // The modal result is OK before the handler runs: the dialog closes
+  // whatever the check finds.
+  setResult(QDialog::Accepted);
+  Guarded([this] { OKBtnClick(); });
+  accept();
+}
+
+void TOptions_Setup::reject() { confirmAndClose(); }
 
 QString TOptions_Setup::dateOfBirthText() const {
   return Date_of_Birth_EditBox ? Date_of_Birth_EditBox->text() : dateOfBirth_;
@@ -240,27 +244,48 @@ void TOptions_Setup::showDateFormat(const QString& format) {
 
 void TOptions_Setup::applySettings(const StoredSettings& settings) {
   setDateOfBirthText(QString::fromStdString(settings.dateOfBirth));
+  confirmedDateOfBirth_ = dateOfBirthText();
   setLifeExpectancy(settings.lifeExpectancy);
   Colon_RadioButton->setChecked(settings.colonChecked);
   YDHMS_RadioButton->setChecked(settings.ydhmsChecked);
 }
 
 void TOptions_Setup::collectSettings(StoredSettings& settings) const {
-  settings.dateOfBirth = dateOfBirthText().toStdString();
-  settings.lifeExpectancy = lifeExpectancy();
+  settings.dateOfBirth = confirmedDateOfBirth_.toStdString();
+  // A save while the dialog is open may find a number still being typed.
+  settings.lifeExpectancy = std::clamp(lifeExpectancy(), kMinLifeExpectancy, kMaxLifeExpectancy);
   settings.colonChecked = Colon_RadioButton->isChecked();
   settings.ydhmsChecked = YDHMS_RadioButton->isChecked();
 }
 
 void TOptions_Setup::FormActivate() { snapshot_ = dateOfBirthText(); }
 
+namespace {
+
+bool ReadsAsDate(const QString& text) {
+  try {
+    ParseShortDate(text.toStdString());
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void TOptions_Setup::OKBtnClick() {
+  // As leaving the box for another control would: a close with the focus
+  // still in it must not hand on a number outside the range.
+  if (Life_Expectancy_SpinEdit) Life_Expectancy_SpinEdit->setValue(Life_Expectancy_SpinEdit->value());
   try {
     ParseShortDate(dateOfBirthText().toStdString());
   } catch (const EConvertError& error) {
     ShowPlainMessage(QString::fromStdString(error.message()));
     setDateOfBirthText(snapshot_);
   }
+  // The text the box gives back may itself be one that does not read (the
+  // file's, under another locale); then the last confirmed date stays.
+  if (ReadsAsDate(dateOfBirthText())) confirmedDateOfBirth_ = dateOfBirthText();
 }
 
 }  // namespace orvanta

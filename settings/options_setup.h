@@ -2,8 +2,9 @@
 // for the whole run: the settings file loads into it and is written from it,
 // and the tick reads the format from its radio buttons. The date box and the
 // number box are made when the dialog first opens; until then the dialog
-// keeps their two values itself. It checks the date of birth on OK; it does
-// not hand values to the clock.
+// keeps their two values itself. However it is closed, it checks the date of
+// birth and clamps the life expectancy as OK does; it does not hand values to
+// the clock.
 #pragma once
 
 #include <QString>
@@ -44,6 +45,9 @@ class TOptions_Setup : public ModalBox {
 
   // The dialog's four entries, in the settings file's order: date of birth,
   // life expectancy (through the clamping setter), then the two buttons.
+  // The date of birth collected is the one last confirmed: the file's, or
+  // one that read when the dialog closed; a date box the clock filled with
+  // today's date, or one still being typed in, does not replace it.
   void applySettings(const StoredSettings& settings);
   void collectSettings(StoredSettings& settings) const;
 
@@ -51,6 +55,10 @@ class TOptions_Setup : public ModalBox {
 
   void FormActivate();
   void OKBtnClick();
+
+  // Closing the window (Alt+F4, the title bar, the window manager) does
+  // what OK does. Esc never gets here.
+  void reject() override;
 
  protected:
   void opened() override { FormActivate(); }
@@ -63,6 +71,8 @@ class TOptions_Setup : public ModalBox {
   void createOKButton();
   void createTextBoxes();
   void layOut();
+  // OK's check, then the close; the modal result is OK whatever it finds.
+  void confirmAndClose();
 
   QFrame* Bevel2;                                    // the sunken frame round the controls
   QLabel* Label2;                                    // caption "Date of Birth :"
@@ -77,6 +87,7 @@ class TOptions_Setup : public ModalBox {
   QPushButton* OKBtn;                                // checks the date, then closes
 
   QString snapshot_;
+  QString confirmedDateOfBirth_;
   // The boxes' values and the date box's description until the boxes are made.
   QString dateOfBirth_;
   int32_t lifeExpectancy_ = 75;

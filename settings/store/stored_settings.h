@@ -19,10 +19,10 @@ struct StoredSettings {
   int windowLeft = 250;
   int clientWidth = 300;
   int clientHeight = 150;
-  // Up to 255 characters, exactly as the date box held it.
+  // Up to 255 characters, exactly as the date box held it when it was last
+  // confirmed.
   std::string dateOfBirth;
-  // Read: clamped to 1..200, as the number box's setter clamps it. Written:
-  // the box's value as read, which may lie outside when it was never left.
+  // Clamped to 1..200 both ways, as the number box's setter clamps it.
   int32_t lifeExpectancy = 75;
   // Applied in this order: checking the second unchecks the first, so both
   // true reads as the letters format, both false as neither.

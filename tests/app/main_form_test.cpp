@@ -44,8 +44,8 @@ class MainFormTest : public QObject {
   void firstRunUsesTheDefaults();
   void tickWritesTheLabelsAndSizesTheWindow_data();
   void tickWritesTheLabelsAndSizesTheWindow();
-  void deadFromMidnightAndTheAgeStandsStill();
-  void invalidDateIsReportedOnceWhileEverythingStandsStill();
+  void deadFromMidnightKeepsTheLastSecondsAge();
+  void invalidDateIsReportedOnceWhileTheDateAndTimeGoOn();
   void loadReadsEachEntryAsWritten_data();
   void loadReadsEachEntryAsWritten();
   void closeWritesExactlyTheNineEntries();
@@ -57,6 +57,7 @@ class MainFormTest : public QObject {
   void terminationSignalTellsAFailedSave();
   void shutdownSaveTakesTheControlsAndTellsAFailure();
   void shutdownBeforeTheFileIsLoadedWritesNothing();
+  void saveWhileTheDialogIsOpenWritesWhatWasConfirmed();
   void valueLabelsAreNamedAndQuietForAssistiveTechnology();
   void anUnchangedTickTouchesNothing();
   void menuCommandsRunOnceTheTriggerHasReturned();
@@ -126,7 +127,7 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
   QCOMPARE(MainForm1->clientHeight(), 85);
 }
 
-void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
+void MainFormTest::deadFromMidnightKeepsTheLastSecondsAge() {
   Program program;
   program.start();
   SetDateAndFormat(program, QStringLiteral("1/1/1960"), 75, true);
@@ -134,7 +135,10 @@ void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
   program.clock.set(year{2034} / December / 31, 17, 59, 59);
   MainForm1->Timer1Timer();
   QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("00:00:00:00:01"));
+  program.clock.set(year{2034} / December / 31, 23, 59, 59, 25);
+  MainForm1->Timer1Timer();
   const QString lastAge = Child<ValueLabel>(MainForm1, "Age_Label")->text();
+  QCOMPARE(lastAge, QStringLiteral("75:00:23:59:59"));
 
   program.clock.set(year{2035} / January / 1, 0, 0, 0);
   MainForm1->Timer1Timer();
@@ -146,14 +150,21 @@ void MainFormTest::deadFromMidnightAndTheAgeStandsStill() {
            std::max({deadWidth, lastAge.isEmpty() ? 0 : Child<ValueLabel>(MainForm1, "Age_Label")->width(),
                      Child<ValueLabel>(MainForm1, "Current_Date_Label")->width()}) +
                24);
+
+  // A start long after: the same age, never the placeholder.
+  Program later;
+  later.clock.set(year{2040} / June / 5, 12, 0, 0);
+  later.writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=75\n");
+  later.start();
+  MainForm1->Timer1Timer();
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), lastAge);
 }
 
-void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
+void MainFormTest::invalidDateIsReportedOnceWhileTheDateAndTimeGoOn() {
   Program program;
   program.clock.set(year{2026} / December / 22, 10, 0, 0);
   program.start();
   SetDateAndFormat(program, QStringLiteral("31/12/1999"), 75, true);
-  const QString dateBefore = Child<ValueLabel>(MainForm1, "Current_Date_Label")->text();
 
   int boxes = 0;
   OnNextModal([&](QWidget* modal) {
@@ -167,11 +178,12 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
     QCOMPARE(box->buttons().first()->text(), QStringLiteral("&OK"));
     QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("12/22/2026"));
     QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
-    // A tick arriving while the box is open neither asks again nor moves on.
+    // A tick arriving while the box is open does not ask again, and the
+    // date and time go on behind it.
     program.clock.set(year{2026} / December / 22, 10, 0, 1);
     MainForm1->Timer1Timer();
     QCOMPARE(QApplication::activeModalWidget(), modal);
-    QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
+    QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("12/22/26 10:00:01 am"));
     CloseBox(modal);
   });
   MainForm1->Timer1Timer();
@@ -181,7 +193,10 @@ void MainFormTest::invalidDateIsReportedOnceWhileEverythingStandsStill() {
 
   program.clock.set(year{2026} / December / 22, 10, 0, 7);
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), dateBefore);
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("12/22/26 10:00:07 am"));
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
+  // The age was never worked out: its placeholder stays.
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("?????????"));
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -192,9 +207,7 @@ using Shown = QString (*)();
 QString ShownTop() { return QString::number(MainForm1->y()); }
 QString ShownLeft() { return QString::number(MainForm1->x()); }
 QString ShownDateOfBirth() { return Options_Setup->dateOfBirthText(); }
-QString ShownLifeExpectancy() {
-  return QString::number(Options_Setup->lifeExpectancy());
-}
+QString ShownLifeExpectancy() { return QString::number(Options_Setup->lifeExpectancy()); }
 QString ShownFormat() {
   const bool colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked();
   const bool letters = Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked();
@@ -237,8 +250,7 @@ void MainFormTest::loadReadsEachEntryAsWritten() {
   // Whatever the file says, the two buttons are never both checked.
   QVERIFY(!(Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked() &&
             Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked()));
-  QCOMPARE(QString::fromStdString(MainForm1->clockState().dateOfBirthText),
-           Options_Setup->dateOfBirthText());
+  QCOMPARE(QString::fromStdString(MainForm1->clockState().dateOfBirthText), Options_Setup->dateOfBirthText());
 }
 
 // The dialog's boxes are made when it first opens; until then it holds their
@@ -296,10 +308,10 @@ void MainFormTest::closeWritesExactlyTheNineEntries() {
   const int panel = Child<QFrame>(MainForm1, "Panel1")->width();
   QVERIFY(MainForm1->close());
 
-  // The number box's text is written as read, unclamped.
+  // The number box was clamped when the dialog closed.
   const QByteArray expected = QStringLiteral(
                                   "[]\nwindow_top_posn=40\nwindow_left_posn=30\nwindow_ClientWidth=%1\n"
-                                  "window_ClientHeight=85\ndate_of_birth=1/1/1960\nlife_expectancy=500\n"
+                                  "window_ClientHeight=85\ndate_of_birth=1/1/1960\nlife_expectancy=200\n"
                                   "Colon_RadioButton=0\nYDHMS_RadioButton=1\nPanel1.Width=%2\n")
                                   .arg(width)
                                   .arg(panel)
@@ -397,7 +409,8 @@ void MainFormTest::windowAndMenuAreAsDesigned() {
   QCOMPARE(Child<QTimer>(MainForm1, "Timer1")->interval(), 1000);
   QCOMPARE(Child<QLabel>(MainForm1, "Label1")->toolTip(),
            QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->toolTip(), Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->toolTip(),
+           Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
   // The panel's left is the design's 68 or, where a caption is wider than
   // the design leaves it, just right of the widest caption.
   const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
@@ -488,6 +501,24 @@ void MainFormTest::shutdownBeforeTheFileIsLoadedWritesNothing() {
   program.writeSettings("[]\nlife_expectancy=60\n");
   QCOMPARE(MainForm1->saveForShutdown(), std::string());
   QCOMPARE(program.readSettings(), QByteArray("[]\nlife_expectancy=60\n"));
+}
+
+// A save while the dialog is open (the session ends, the display goes)
+// writes the date of birth last confirmed, not one half typed, and no
+// number outside the range.
+void MainFormTest::saveWhileTheDialogIsOpenWritesWhatWasConfirmed() {
+  Program program;
+  program.writeSettings("[]\ndate_of_birth=7/4/1976\nlife_expectancy=60\n");
+  program.start();
+  OnNextModal([&](QWidget*) {
+    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("7/4/19"));
+    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(QStringLiteral("500"));
+    QCOMPARE(MainForm1->saveForShutdown(), std::string());
+    Options_Setup->hide();
+  });
+  Options_Setup->exec();
+  const QByteArray content = program.readSettings();
+  QVERIFY2(content.contains("\ndate_of_birth=7/4/1976\nlife_expectancy=200\n"), content.constData());
 }
 
 void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {

@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,7 +65,9 @@ class OptionsSetupTest : public QObject {
   void cleanup();
 
   void badDateConfirmedWithOkRestoresTheOpeningText();
-  void badDateClosedByTheWindowIsReportedAtTheNextTick();
+  void badDateClosedByTheWindowIsReportedAtOnce_data();
+  void badDateClosedByTheWindowIsReportedAtOnce();
+  void unreadableDateIsKeptInTheFileUntilOneIsConfirmed();
   void goodDateIsTakenAtClose();
   void lifeExpectancyOnClose_data();
   void lifeExpectancyOnClose();
@@ -76,6 +80,8 @@ class OptionsSetupTest : public QObject {
   void numberBoxKeysAndSteps();
   void numberBoxReadsItsText_data();
   void numberBoxReadsItsText();
+  void numberBoxTakesFromAPasteWhatTypingTakes_data();
+  void numberBoxTakesFromAPasteWhatTypingTakes();
   void radioButtonsUncheckEachOtherOnly();
 
  private:
@@ -112,27 +118,86 @@ void OptionsSetupTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
 }
 
-void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtTheNextTick() {
-  WithSettingsDialog([&] {
-    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("31/12/1999"));
-    Options_Setup->close();  // the window manager's close: no check
-  });
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("31/12/1999"));
+void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtOnce_data() {
+  QTest::addColumn<bool>("throughTheWindow");
+  // The widget's own close, and the window system's (Alt+F4, the title
+  // bar's button, a window manager's close), which reaches it as an event.
+  QTest::newRow("widget closed") << false;
+  QTest::newRow("window closed") << true;
+}
 
+void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtOnce() {
+  QFETCH(bool, throughTheWindow);
+  QString message;
+  bool closed = false;
+  WithSettingsDialog([&] {
+    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("2/31/1990"));
+    OnNextModal([&](QWidget* box) {
+      message = qobject_cast<QMessageBox*>(box)->text();
+      CloseBox(box);
+    });
+    closed = throughTheWindow ? Options_Setup->windowHandle()->close() : Options_Setup->close();
+  });
+  QVERIFY(closed);
+  QCOMPARE(message, QStringLiteral("'2/31/1990' is not a valid date"));
+  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
+  QVERIFY(!MainForm1->clockState().invalidDate);
+  MainForm1->Timer1Timer();
+  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
+  QVERIFY(MainForm1->close());
+  QVERIFY(program_->readSettings().contains("\ndate_of_birth=1/1/1960\n"));
+}
+
+// A date that reads in one locale and not in another: the clock reacts as it
+// does to any unreadable date, but the file keeps what the user had until the
+// user confirms a date that reads.
+void OptionsSetupTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
+  LocaleValues german;
+  german.sDate = '.';
+  german.sShortDate = "dd.MM.yyyy";
+  // A fresh program on the file. startIn, when given, starts it: after the
+  // program's own default locale is in place, so that one it sets wins.
+  const auto startWith = [this](const QByteArray& file, const std::function<void()>& startIn = {}) {
+    program_.reset();  // one set of windows at a time
+    program_ = std::make_unique<Program>();
+    program_->clock.set(year{1998} / March / 15, 13, 45, 30);
+    program_->writeSettings(file);
+    if (startIn)
+      startIn();
+    else
+      program_->start();
+  };
+  startWith("[]\ndate_of_birth=14.03.1990\nlife_expectancy=75\n");
   QString message;
   OnNextModal([&](QWidget* box) {
     message = qobject_cast<QMessageBox*>(box)->text();
     CloseBox(box);
   });
   MainForm1->Timer1Timer();
-  QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
-  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("3/15/1998"));
+  QCOMPARE(message, QStringLiteral("'14.03.1990' is not a valid date"));
+  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("3/15/1998"));
   QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
+  QVERIFY(MainForm1->close());
+  QVERIFY2(program_->readSettings().contains("\ndate_of_birth=14.03.1990\n"), program_->readSettings().constData());
 
-  // Closing the dialog again ends the invalid state with today's date.
-  WithSettingsDialog([] { Options_Setup->close(); });
+  // Back in the locale it was written in, the date reads again.
+  const QByteArray kept = program_->readSettings();
+  startWith(kept, [&] {
+    const testing::ScopedLocaleValues locale(german);
+    program_->start();
+    MainForm1->Timer1Timer();
+    QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("08:01:13:45:30"));
+    QVERIFY(!MainForm1->clockState().invalidDate);
+  });
+
+  // Confirming the offered date (it reads) makes it the one kept.
+  startWith(kept);
+  OnNextModal(CloseBox);
   MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
+  WithSettingsDialog([] { Options_Setup->close(); });
+  QVERIFY(MainForm1->close());
+  QVERIFY(program_->readSettings().contains("\ndate_of_birth=3/15/1998\n"));
 }
 
 void OptionsSetupTest::goodDateIsTakenAtClose() {
@@ -151,12 +216,15 @@ void OptionsSetupTest::lifeExpectancyOnClose_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("clickOk");
   QTest::addColumn<int>("expected");
-  // A mouse click moves the focus to the button first, which clamps.
+  // However the dialog closes, the number is clamped and the clock and the
+  // file get the same value.
   QTest::newRow("500, OK clicked") << "500" << true << 200;
-  QTest::newRow("500, window closed") << "500" << false << 500;
+  QTest::newRow("500, window closed") << "500" << false << 200;
+  QTest::newRow("0, window closed") << "0" << false << 1;
+  QTest::newRow("99999, window closed") << "99999" << false << 200;
   QTest::newRow("empty, OK clicked") << "" << true << 1;
   QTest::newRow("empty, window closed") << "" << false << 1;
-  QTest::newRow("$20, window closed") << "$20" << false << 32;
+  QTest::newRow("-7, window closed") << "-7" << false << 1;
 }
 
 void OptionsSetupTest::lifeExpectancyOnClose() {
@@ -168,7 +236,7 @@ void OptionsSetupTest::lifeExpectancyOnClose() {
     Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setFocus(Qt::TabFocusReason);
     text->selectAll();
     QTest::keyClick(text, Qt::Key_Delete);
-    text->insert(typed);  // "$" cannot be typed, but it can be pasted
+    QTest::keyClicks(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit"), typed);
     if (clickOk)
       QTest::mouseClick(Child<QPushButton>(Options_Setup, "OKBtn"), Qt::LeftButton);
     else
@@ -311,6 +379,108 @@ void OptionsSetupTest::numberBoxReadsItsText() {
   Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(text);
   QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), value);
   QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->text(), text);
+}
+
+namespace {
+
+// How a text reaches the number box other than by typing.
+enum class PasteRoute { Clipboard, Insert, Drop, InputMethod };
+
+void PasteInto(SpinEdit* spin, PasteRoute route, const QString& text) {
+  QLineEdit* edit = spin->findChild<QLineEdit*>();
+  switch (route) {
+    case PasteRoute::Clipboard:
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case PasteRoute::Insert:  // what the context menu's and the selection's pastes do
+      edit->insert(text);
+      break;
+    case PasteRoute::Drop: {
+      QMimeData data;
+      data.setText(text);
+      // At the end of the text; the drag's entry makes the box its target.
+      const QPoint at(edit->width() - 2, edit->height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &enter);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &drop);
+      break;
+    }
+    case PasteRoute::InputMethod: {
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(spin, &commit);
+      break;
+    }
+  }
+}
+
+// Characters no key of the number box types, from all over the code space
+// below the surrogates, as a paste from anywhere may hold.
+QString RandomForeignText(int length) {
+  QRandomGenerator random(20);
+  QString text;
+  while (text.size() < length) text.append(QChar(char16_t(random.bounded(0x80, 0xD800))));
+  return text;
+}
+
+}  // namespace
+
+void OptionsSetupTest::numberBoxTakesFromAPasteWhatTypingTakes_data() {
+  QTest::addColumn<PasteRoute>("route");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("expected");
+  const struct {
+    const char* name;
+    PasteRoute route;
+  } kRoutes[] = {{"clipboard", PasteRoute::Clipboard},
+                 {"insert", PasteRoute::Insert},
+                 {"drop", PasteRoute::Drop},
+                 {"input method", PasteRoute::InputMethod}};
+  for (const auto& [name, route] : kRoutes) {
+    const auto row = [name](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what); };
+    row("letters and digits") << route << "" << false << "1a2b"
+                              << "12";
+    row("signs and separator kept") << route << "" << false << "+7.5-"
+                                    << "+7.5-";
+    // Digits of other scripts are not what the keys type.
+    row("other digits") << route << "" << false << QStringLiteral("\u0663x7\u20ac5") << "75";
+    row("no more than a number holds") << route << "" << false << "1234567890123456"
+                                       << "12345678901";
+    // A drop goes where it is dropped, not to the cursor.
+    if (route != PasteRoute::Drop) {
+      row("over a selection") << route << "75" << true << "1x9"
+                              << "19";
+      row("into what is there") << route << "1234567890" << false << "99"
+                                << "12345678909";
+    }
+    row("500 foreign characters") << route << "75" << false << RandomForeignText(500) << "75";
+  }
+}
+
+void OptionsSetupTest::numberBoxTakesFromAPasteWhatTypingTakes() {
+  QFETCH(PasteRoute, route);
+  QFETCH(QString, start);
+  QFETCH(bool, selectAll);
+  QFETCH(QString, pasted);
+  QFETCH(QString, expected);
+  OpenOnce();
+  SpinEdit* spin = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit");
+  spin->setText(start);
+  spin->setFocus();
+  if (selectAll)
+    SpinText()->selectAll();
+  else
+    SpinText()->end(false);
+  PasteInto(spin, route, pasted);
+  QCOMPARE(spin->text(), expected);
+
+  // Typing keeps its own rule: no length limit.
+  QTest::keyClicks(spin, QStringLiteral("0"));
+  QCOMPARE(spin->text(), expected + QLatin1Char('0'));
 }
 
 void OptionsSetupTest::radioButtonsUncheckEachOtherOnly() {

@@ -115,29 +115,103 @@ TEST_F(ClockTickTest, DeadFromTheFirstMidnightAfterTheMoment) {
   clock_.set(year{2034} / December / 31, 17, 59, 59);
   RunTick(state, view);
   EXPECT_EQ(view.timeLeft, "00:00:00:00:01");
-  const std::string lastAge = view.age;
 
   // Between the moment (18:00) and midnight the span is negative.
   clock_.set(year{2034} / December / 31, 18, 0, 10);
   RunTick(state, view);
   EXPECT_EQ(view.timeLeft, "-00:00:00:00:10");
 
+  clock_.set(year{2034} / December / 31, 23, 59, 59, 25);
+  RunTick(state, view);
+  const std::string lastAge = view.age;
+  EXPECT_EQ(lastAge, "75:00:23:59:59");
+
   clock_.set(year{2035} / January / 1, 0, 0, 0);
-  view.age = lastAge;
   RunTick(state, view);
   EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
   EXPECT_EQ(view.age, lastAge);
   EXPECT_EQ(view.current, "1/1/35");
-  EXPECT_EQ(view.panelSizings, 3);
-  EXPECT_EQ(view.windowSizings, 3);
+  EXPECT_EQ(view.panelSizings, 4);
+  EXPECT_EQ(view.windowSizings, 4);
+
+  // And it stays there: a later tick shows the same age.
+  clock_.set(year{2040} / June / 5, 12, 0, 0);
+  RunTick(state, view);
+  EXPECT_EQ(view.age, lastAge);
+  EXPECT_EQ(view.current, "6/5/40 12:00:00 pm");
 }
 
-TEST_F(ClockTickTest, InvalidDateIsReportedOnceAndEverythingStandsStill) {
+// Whatever the life expectancy leaves as the moment's time of day, the text
+// the last alive tick of that day shows is the one the dead state keeps.
+TEST_F(ClockTickTest, DeadAgeIsTheLastAliveTicksAcrossMidnight) {
+  for (int16_t years = 72; years <= 76; ++years) {
+    SCOPED_TRACE(years);
+    ClockState state{"3/15/1950", years, false};
+    const TDateTime death = MomentOfDeath(EncodeDate(1950, 3, 15), years);
+    const auto deathDay = CivilFromOrdinal(static_cast<int32_t>(std::floor(death)));
+    const auto nextDay = CivilFromOrdinal(static_cast<int32_t>(std::floor(death)) + 1);
+    for (const auto format : {OutputFormat::Colon, OutputFormat::Letters}) {
+      RecordingView view;
+      view.format = format;
+      clock_.set(deathDay, 23, 59, 59, 25);
+      RunTick(state, view);
+      ASSERT_NE(view.timeLeft, "Sorry, you are dead.");
+      const std::string lastAlive = view.age;
+      clock_.set(nextDay, 0, 0, 0, 25);
+      RunTick(state, view);
+      EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
+      EXPECT_EQ(view.age, lastAlive);
+    }
+  }
+}
+
+// A start in the dead state, or a change of the date of birth into it, shows
+// the age of the date of birth in force, not a placeholder or an earlier one.
+TEST_F(ClockTickTest, DeadAgeComesFromTheDateOfBirthInForce) {
+  clock_.set(year{2026} / May / 4, 9, 30, 0);
+  const struct {
+    const char* dateOfBirth;
+    int16_t lifeExpectancy;
+    OutputFormat format;
+    const char* age;
+  } kCases[] = {
+      {"1/1/1900", 75, OutputFormat::Colon, "75:00:23:59:59"},
+      {"1/1/1900", 75, OutputFormat::Letters, "75y 00d 23h 59m 59s"},
+      {"1/1/1901", 30, OutputFormat::Colon, "30:00:23:59:59"},
+      {"6/20/1930", 1, OutputFormat::Colon, "01:00:23:59:59"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.dateOfBirth);
+    ClockState state{c.dateOfBirth, c.lifeExpectancy, false};
+    RecordingView view;
+    view.format = c.format;
+    RunTick(state, view);
+    EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
+    EXPECT_EQ(view.age, c.age);
+  }
+
+  // Alive with a birth in the future, then a date of birth long past.
+  ClockState state{"1/1/2100", 75, false};
+  RecordingView view;
+  RunTick(state, view);
+  ASSERT_EQ(view.age.front(), '-');
+  state.dateOfBirthText = "1/1/1901";
+  RunTick(state, view);
+  EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
+  EXPECT_EQ(view.age, "75:00:23:59:59");
+}
+
+TEST_F(ClockTickTest, InvalidDateIsReportedOnceWhileTheClockGoesOn) {
   clock_.set(year{2026} / December / 22, 10, 0, 0);
   ClockState state{"31/12/1999", 75, false};
   RecordingView view;
-  // A tick that arrives while the message is open takes the short path.
-  view.whileMessageOpen = [&] { RunTick(state, view); };
+  // A tick that arrives while the message is open takes the short path, and
+  // the date and time move on behind the box.
+  view.whileMessageOpen = [&] {
+    clock_.set(year{2026} / December / 22, 10, 0, 1);
+    RunTick(state, view);
+    EXPECT_EQ(view.current, "12/22/26 10:00:01 am");
+  };
 
   RunTick(state, view);
   ASSERT_EQ(view.messages.size(), 1u);
@@ -148,16 +222,37 @@ TEST_F(ClockTickTest, InvalidDateIsReportedOnceAndEverythingStandsStill) {
   // The box gets today with the full year, so it reads back as today.
   EXPECT_EQ(view.dateBox, "12/22/2026");
   EXPECT_EQ(ParseShortDate(view.dateBox), CurrentDate());
-  EXPECT_EQ(view.current, "?????????");
+  EXPECT_EQ(view.current, "12/22/26 10:00:01 am");
+  // Never shown: the placeholder stays.
   EXPECT_EQ(view.age, "?????????");
-  EXPECT_EQ(view.panelSizings, 0);
+  EXPECT_EQ(view.panelSizings, 2);
   EXPECT_EQ(view.windowSizings, 2);
 
   clock_.set(year{2026} / December / 22, 10, 0, 5);
   RunTick(state, view);
   EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.current, "?????????");
+  EXPECT_EQ(view.timeLeft, "Sorry, invalid date.");
+  EXPECT_EQ(view.current, "12/22/26 10:00:05 am");
+  EXPECT_EQ(view.panelSizings, 3);
   EXPECT_EQ(view.windowSizings, 3);
+}
+
+TEST_F(ClockTickTest, InvalidDateKeepsTheLastAge) {
+  clock_.set(year{1998} / March / 15, 13, 45, 30);
+  ClockState state{"1/1/1960", 75, false};
+  RecordingView view;
+  RunTick(state, view);
+  ASSERT_EQ(view.age, "38:74:13:45:30");
+
+  state.dateOfBirthText = "1/1/19600";
+  clock_.set(year{1998} / March / 15, 13, 45, 31);
+  RunTick(state, view);
+  clock_.set(year{1998} / March / 15, 13, 45, 32);
+  RunTick(state, view);
+  EXPECT_EQ(view.messages, std::vector<std::string>{"'1/1/19600' is not a valid date"});
+  EXPECT_EQ(view.timeLeft, "Sorry, invalid date.");
+  EXPECT_EQ(view.age, "38:74:13:45:30");
+  EXPECT_EQ(view.current, "3/15/98 1:45:32 pm");
 }
 
 TEST_F(ClockTickTest, EachSpanTextReadsTheFormatAnewAndNeitherMeansColon) {
@@ -200,7 +295,7 @@ TEST(NextTickDelayTest, NextTickFallsAQuarterSecondIntoTheNextSecond) {
     int32_t msOfDay;
     int delay;
   } kCases[] = {
-      {"on time", 10'250, 1000},     {"late", 10'400, 850},         {"early", 10'100, 1150},
+      {"on time", 10'250, 1000},       {"late", 10'400, 850},        {"early", 10'100, 1150},
       {"on the second", 10'000, 1250}, {"last moment", 10'999, 251}, {"end of day", 86'399'990, 260},
   };
   for (const auto& c : kCases) {
