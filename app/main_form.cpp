@@ -271,7 +271,7 @@ void TMainForm1::LoadSettings() {
 void TMainForm1::SaveSettings() {
   // Without a home there is no file to write: the same error as a file that
   // cannot be written, so the user learns the settings are not kept.
-  if (settingsFile_.empty()) throw Exception("Unable to write to " + std::string(kSettingsFileName));
+  if (settingsFile_.empty()) throw WriteError(std::string(kSettingsFileName));
   StoredSettings stored;
   const QPoint corner = WindowPositionIsKnown() ? windowCorner() : loadedPosition_;
   stored.windowTop = corner.y();
@@ -405,7 +405,7 @@ void TMainForm1::setDateOfBirthBoxText(const std::string& text) {
   Options_Setup->setDateOfBirthText(QString::fromStdString(text));
 }
 
-void TMainForm1::showDateError(const std::string& message) { ShowPlainMessage(QString::fromStdString(message)); }
+void TMainForm1::showDateError(const EConvertError& error) { ShowPlainMessage(QString::fromStdString(error.message())); }
 
 void TMainForm1::sizePanelToLabels() {
   int width = 0;

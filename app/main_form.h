@@ -67,7 +67,7 @@ class TMainForm1 : public QMainWindow, public TickView {
   void setAgeText(const std::string& text) override;
   void setCurrentDateText(const std::string& text) override;
   void setDateOfBirthBoxText(const std::string& text) override;
-  void showDateError(const std::string& message) override;
+  void showDateError(const EConvertError& error) override;
   void sizePanelToLabels() override;
   void sizeWindowToPanel() override;
 

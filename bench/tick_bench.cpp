@@ -27,7 +27,7 @@ class StoringView final : public TickView {
   void setAgeText(const std::string& text) override { age = text; }
   void setCurrentDateText(const std::string& text) override { currentDate = text; }
   void setDateOfBirthBoxText(const std::string& text) override { dateBox = text; }
-  void showDateError(const std::string& message) override { error = message; }
+  void showDateError(const EConvertError& e) override { error = e.message(); }
   void sizePanelToLabels() override {}
   void sizeWindowToPanel() override {}
 

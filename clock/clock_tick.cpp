@@ -10,6 +10,10 @@ namespace {
 
 OutputFormat FormatOf(TickView& view) { return view.outputFormat().value_or(kFallbackFormat); }
 
+std::string SpanText(TDateTime span, TickView& view) {
+  return FormatSpan(BreakDownSpan(span), FormatOf(view), view.texts().units);
+}
+
 }  // namespace
 
 TDateTime LastSecondOfDeathDay(TDateTime momentOfDeath) {
@@ -26,30 +30,30 @@ void RunTick(ClockState& state, TickView& view) {
       // The flag goes up before the box opens: ticks that run inside the
       // box's own loop must not report the same text again.
       state.invalidDate = true;
-      view.setTimeLeftText("Sorry, invalid date.");
+      view.setTimeLeftText(view.texts().invalidDate);
       view.setDateOfBirthBoxText(ShortDateTextFullYear(CurrentDate()));
-      view.showDateError(error.message());
+      view.showDateError(error);
     }
   }
 
   if (state.invalidDate) {
     // The time left has nothing to count from and the age keeps its last
     // text, but the date and time go on.
-    view.setTimeLeftText("Sorry, invalid date.");
+    view.setTimeLeftText(view.texts().invalidDate);
   } else if (CurrentDate() > death) {
-    view.setTimeLeftText("Sorry, you are dead.");
+    view.setTimeLeftText(view.texts().dead);
     // The age the last second of that day showed, from the date of birth in
     // force now: right after a start or a change of date, and the same text
     // the last tick before midnight left.
     const TDateTime born = ParseShortDate(state.dateOfBirthText);
-    view.setAgeText(FormatSpan(BreakDownSpan(LastSecondOfDeathDay(death) - born), FormatOf(view)));
+    view.setAgeText(SpanText(LastSecondOfDeathDay(death) - born, view));
   } else {
     const TDateTime left = death - CurrentDateTime();
-    view.setTimeLeftText(FormatSpan(BreakDownSpan(left), FormatOf(view)));
+    view.setTimeLeftText(SpanText(left, view));
 
     const TDateTime now = CurrentDateTime();
     const TDateTime born = ParseShortDate(state.dateOfBirthText);
-    view.setAgeText(FormatSpan(BreakDownSpan(now - born), FormatOf(view)));
+    view.setAgeText(SpanText(now - born, view));
   }
 
   view.setCurrentDateText(DateTimeText(CurrentDateTime()));

@@ -9,6 +9,7 @@
 
 #include "clock/span.h"
 #include "platform/date_time.h"
+#include "platform/errors.h"
 
 namespace orvanta {
 
@@ -19,9 +20,21 @@ struct ClockState {
   bool invalidDate = false;
 };
 
+// The texts a tick writes besides numbers, in the user's language; the
+// program's own English unless the view gives others.
+struct ClockTexts {
+  std::string invalidDate = "Sorry, invalid date.";
+  std::string dead = "Sorry, you are dead.";
+  SpanUnits units = kEnglishSpanUnits;
+};
+
 class TickView {
  public:
   virtual ~TickView() = default;
+  virtual const ClockTexts& texts() const {
+    static const ClockTexts english;
+    return english;
+  }
   // The format the radio buttons select; nullopt when neither is checked.
   virtual std::optional<OutputFormat> outputFormat() = 0;
   virtual void setTimeLeftText(const std::string& text) = 0;
@@ -29,7 +42,7 @@ class TickView {
   virtual void setCurrentDateText(const std::string& text) = 0;
   virtual void setDateOfBirthBoxText(const std::string& text) = 0;
   // Modal; further ticks may run before it returns.
-  virtual void showDateError(const std::string& message) = 0;
+  virtual void showDateError(const EConvertError& error) = 0;
   virtual void sizePanelToLabels() = 0;
   virtual void sizeWindowToPanel() = 0;
 };

@@ -57,8 +57,8 @@ bool IsNegative(const ExtendedBits& bits) { return (bits.signAndExponent & 0x800
 // A whole number of magnitude m (below 2^32) with a sign, as int32, or the
 // indefinite value when it does not fit.
 int32_t SignedToInt32(uint64_t magnitude, bool negative) {
-  if (negative) return magnitude <= uint64_t{1} << 31 ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
-                                                       : kIntegerIndefinite;
+  if (negative)
+    return magnitude <= uint64_t{1} << 31 ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : kIntegerIndefinite;
   return magnitude <= INT32_MAX ? static_cast<int32_t>(magnitude) : kIntegerIndefinite;
 }
 
@@ -85,7 +85,7 @@ int32_t RoundHalfEven32(long double x) {
   const ExtendedBits bits = BitsOf(x);
   const int exponent = ExponentOf(bits);
   if (IsSpecial(bits) || exponent >= 32) return kIntegerIndefinite;
-  if (exponent < -1) return 0;  // below one half
+  if (exponent < -1) return 0;             // below one half
   const int fractionBits = 63 - exponent;  // 32..64
   uint64_t whole = fractionBits == 64 ? 0 : bits.significand >> fractionBits;
   const uint64_t rest = fractionBits == 64 ? bits.significand : bits.significand & ((uint64_t{1} << fractionBits) - 1);
@@ -119,9 +119,9 @@ long double NarrowToReal48(long double x) {
   // (an "unnormal"); it passes through like a NaN.
   if (!(bits.significand >> 63)) return x;
 
-  int exponent = biased - 16383;  // x = significand / 2^63 * 2^exponent
+  int exponent = biased - 16383;                           // x = significand / 2^63 * 2^exponent
   uint64_t kept = bits.significand + (uint64_t{1} << 23);  // ties away from zero: magnitudes round up
-  if (kept < bits.significand) {  // carried out of the top bit: 2^64 / 2^63 = 2
+  if (kept < bits.significand) {                           // carried out of the top bit: 2^64 / 2^63 = 2
     kept = uint64_t{1} << 63;
     ++exponent;
   }
@@ -205,11 +205,8 @@ std::string FormatSpanField(uint16_t value) {
   return text;
 }
 
-std::string FormatSpan(const SpanParts& parts, OutputFormat format) {
+std::string FormatSpan(const SpanParts& parts, OutputFormat format, const SpanUnits& units) {
   const int16_t fields[] = {parts.years, parts.days, parts.hours, parts.minutes, parts.seconds};
-  static constexpr const char* kColonSep[] = {":", ":", ":", ":", ""};
-  static constexpr const char* kLetterSuffix[] = {"y ", "d ", "h ", "m ", "s"};
-  const auto& after = format == OutputFormat::Colon ? kColonSep : kLetterSuffix;
 
   // A span in the past (or a birth date in the future) shows one leading
   // minus and the magnitudes instead of wrapped 655xx values. The span's own
@@ -218,7 +215,12 @@ std::string FormatSpan(const SpanParts& parts, OutputFormat format) {
   std::string text = parts.negative ? "-" : "";
   for (int i = 0; i < 5; ++i) {
     text += FieldText(fields[i], parts.negative);
-    text += after[i];
+    if (format == OutputFormat::Colon) {
+      if (i < 4) text += ':';
+    } else {
+      text += units[i];
+      if (i < 4) text += ' ';
+    }
   }
   return text;
 }

@@ -2,6 +2,7 @@
 // writes it as display text. Pure arithmetic: no clock, locale or widgets.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -44,8 +45,14 @@ SpanParts BreakDownSpan(double spanDays);
 // The value as unsigned decimal, at least two digits, never cut.
 std::string FormatSpanField(uint16_t value);
 
+// What follows each field in the letters format, years to seconds, as UTF-8:
+// the program's own letters, or a translation's.
+using SpanUnits = std::array<std::string, 5>;
+inline const SpanUnits kEnglishSpanUnits = {"y", "d", "h", "m", "s"};
+
 // Every field as unsigned 16-bit; a negative span as "-" and the fields'
-// magnitudes.
-std::string FormatSpan(const SpanParts& parts, OutputFormat format);
+// magnitudes. In the letters format each field is followed by its unit and
+// all but the last by a blank.
+std::string FormatSpan(const SpanParts& parts, OutputFormat format, const SpanUnits& units = kEnglishSpanUnits);
 
 }  // namespace orvanta

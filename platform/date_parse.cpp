@@ -68,12 +68,7 @@ class DateScanner {
   size_t pos_ = 0;
 };
 
-[[noreturn]] void ThrowNotADate(string_view text) {
-  std::string message = "'";
-  message.append(text);
-  message += "' is not a valid date";
-  throw EConvertError(std::move(message));
-}
+[[noreturn]] void ThrowNotADate(string_view text) { throw EConvertError(std::string(text)); }
 
 // currentYear is called only for the two-number form.
 template <typename CurrentYear>

@@ -80,7 +80,7 @@ std::string_view CutValue(std::string_view value) { return CutToCharacters(value
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-[[noreturn]] void ThrowWriteError(const std::string& name) { throw Exception("Unable to write to " + name); }
+[[noreturn]] void ThrowWriteError(const std::string& name) { throw WriteError(name); }
 
 // Anything but a regular file (a directory, a FIFO, /dev/zero) reads as
 // empty rather than blocking or running forever.

@@ -27,7 +27,7 @@ class IniFile {
   explicit IniFile(std::string path);
 
   // For content already in memory (tests, fuzzers); writes are refused with
-  // Exception("Unable to write to (memory)").
+  // WriteError("Unable to write to (memory)").
   static IniFile FromContent(std::string_view content);
 
   const std::string& path() const { return path_; }
@@ -38,7 +38,7 @@ class IniFile {
   int32_t readInteger(std::string_view section, std::string_view key, int32_t def) const;
   bool readBool(std::string_view section, std::string_view key, bool def) const;
 
-  // Throws Exception("Unable to write to <file name>") and leaves the file on
+  // Throws WriteError("Unable to write to <file name>") and leaves the file on
   // disk as it was when the write fails. Line breaks in a value become blanks.
   // A file without write permission, even for root, counts as one that cannot
   // be written. A symbolic link stays a link: its final target is replaced.

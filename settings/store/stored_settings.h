@@ -41,7 +41,7 @@ inline constexpr int32_t kMaxLifeExpectancy = 200;
 StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText);
 
 // Writes the nine entries in order and replaces the file once with all of
-// them. Throws Exception("Unable to write to <file name>"); the file then
+// them. Throws WriteError("Unable to write to <file name>"); the file then
 // keeps every entry it had.
 void WriteStoredSettings(IniFile& ini, const StoredSettings& settings);
 

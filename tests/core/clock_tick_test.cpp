@@ -36,8 +36,8 @@ class RecordingView : public TickView {
   void setAgeText(const std::string& text) override { age = text; }
   void setCurrentDateText(const std::string& text) override { current = text; }
   void setDateOfBirthBoxText(const std::string& text) override { dateBox = text; }
-  void showDateError(const std::string& message) override {
-    messages.push_back(message);
+  void showDateError(const EConvertError& error) override {
+    messages.push_back(error.message());
     if (whileMessageOpen) whileMessageOpen();
   }
   void sizePanelToLabels() override { ++panelSizings; }
@@ -281,6 +281,31 @@ TEST_F(ClockTickTest, BirthAfterNowShowsANegativeAge) {
   RecordingView view;
   RunTick(state, view);
   EXPECT_EQ(view.age, "-00:00:12:00:00");
+}
+
+// A view in another language gives the tick its words and unit letters.
+TEST_F(ClockTickTest, TheViewsTextsReplaceTheProgramsOwn) {
+  struct TranslatedView : RecordingView {
+    ClockTexts german{"Ungültiges Datum.", "Sie sind tot.", {"J", "T", "h", "m", "s"}};
+    const ClockTexts& texts() const override { return german; }
+  };
+  clock_.set(year{2026} / December / 22, 12, 0, 0);
+
+  TranslatedView alive;
+  alive.format = OutputFormat::Letters;
+  ClockState state{"1/1/1990", 75, false};
+  RunTick(state, alive);
+  EXPECT_EQ(alive.age.substr(0, 9), "36J 355T ");
+
+  TranslatedView dead;
+  ClockState old{"1/1/1900", 75, false};
+  RunTick(old, dead);
+  EXPECT_EQ(dead.timeLeft, "Sie sind tot.");
+
+  TranslatedView invalid;
+  ClockState typo{"2/31/1990", 75, false};
+  RunTick(typo, invalid);
+  EXPECT_EQ(invalid.timeLeft, "Ungültiges Datum.");
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ std::string ParseErrorOf(const std::string& text, const LocaleValues& locale, in
   try {
     ParseShortDate(text, locale, currentYear);
   } catch (const EConvertError& e) {
+    // The windows word the error from its kind and the text it is about.
+    EXPECT_EQ(e.kind(), ErrorKind::NotADate);
+    EXPECT_EQ(e.subject(), text);
     return e.message();
   }
   return "(parsed)";

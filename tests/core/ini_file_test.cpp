@@ -39,6 +39,7 @@ std::string ExpectWriteError(IniFile& ini, std::string_view value = "1") {
   try {
     ini.writeString("", "k", value);
   } catch (const Exception& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::CannotWrite);
     return e.message();
   }
   return "(no exception)";

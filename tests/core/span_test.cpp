@@ -1,12 +1,12 @@
 #include "clock/span.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace orvanta {
 namespace {
@@ -38,8 +38,7 @@ TEST(SpanText, BreaksDownAndFormatsInBothFormats) {
       // lifts them to 12 (without it: 11:59:60).
       {"narrowed hours snap to the whole hour", 0.5 - 0x1p-50, "00:00:12:00:00", "00y 00d 12h 00m 00s"},
       {"negative quarter day", -0.25, "-00:00:06:00:00", "-00y 00d 06h 00m 00s"},
-      {"negative span with every field set", -(366.25 + 1.0 / 256), "-01:01:06:05:38",
-       "-01y 01d 06h 05m 38s"},
+      {"negative span with every field set", -(366.25 + 1.0 / 256), "-01:01:06:05:38", "-01y 01d 06h 05m 38s"},
       {"negative half second rounds to even", -3.0 / 256, "-00:00:00:16:52", "-00y 00d 00h 16m 52s"},
       {"a negative span too small to show has no minus", -1e-9, "00:00:00:00:00", "00y 00d 00h 00m 00s"},
       {"a negative span that rounds to a second has it", -0.6 / 86400, "-00:00:00:00:01", "-00y 00d 00h 00m 01s"},
@@ -140,6 +139,30 @@ TEST(FormatSpan, TheSpansSignDecidesTheMinus) {
   }
 }
 
+// A translation's units follow the fields as the program's own letters do,
+// whatever their length in bytes; the colon format takes none of them.
+TEST(FormatSpanTest, LettersFormatTakesTheGivenUnits) {
+  const SpanParts parts{36, 291, 4, 14, 30};
+  const struct {
+    const char* name;
+    SpanUnits units;
+    const char* letters;
+  } kCases[] = {
+      {"German", {"J", "T", "h", "m", "s"}, "36J 291T 04h 14m 30s"},
+      {"Russian", {"г", "д", "ч", "м", "с"}, "36г 291д 04ч 14м 30с"},
+      {"Japanese", {"年", "日", "時", "分", "秒"}, "36年 291日 04時 14分 30秒"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatSpan(parts, OutputFormat::Letters, c.units), c.letters);
+    EXPECT_EQ(FormatSpan(parts, OutputFormat::Colon, c.units), "36:291:04:14:30");
+  }
+  SpanParts behind = parts;
+  behind.negative = true;
+  behind.years = -36;
+  EXPECT_EQ(FormatSpan(behind, OutputFormat::Letters, kCases[0].units), "-36J 291T 04h 14m 30s");
+}
+
 // The fields of a span of exactly `seconds` (whole), counted in integers:
 // years of 365.25 days, the day of the year from what they leave, and the
 // time of day from the span's own whole days.
@@ -148,8 +171,8 @@ SpanParts ExactParts(int64_t seconds) {
   const int64_t m = seconds < 0 ? -seconds : seconds;
   const int sign = seconds < 0 ? -1 : 1;
   const auto field = [sign](int64_t v) { return static_cast<int16_t>(sign * v); };
-  return {field(m / kYear),          field(m % kYear / kDay), field(m % kDay / 3600),
-          field(m % 3600 / 60),      field(m % 60),           seconds < 0};
+  return {field(m / kYear),     field(m % kYear / kDay), field(m % kDay / 3600),
+          field(m % 3600 / 60), field(m % 60),           seconds < 0};
 }
 
 // A whole number of seconds plus a fraction of one, as a span of days.
