@@ -11,7 +11,7 @@ packages=(
   xvfb xdotool x11-utils xauth libxcb1-dev openbox xclip
   weston qt6-wayland
   libfaketime imagemagick util-linux tzdata
-  fonts-dejavu-core fonts-liberation
+  fonts-dejavu-core fonts-liberation fonts-wqy-microhei
   openbox xfwm4 wmctrl qt6-gtk-platformtheme tesseract-ocr tesseract-ocr-eng
   dpkg-dev file
   locales-all
