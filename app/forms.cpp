@@ -1,19 +1,19 @@
 #include "app/forms.h"
 
-#include "app/main_form.h"
-#include "dialogs/about_box.h"
-#include "dialogs/help_box.h"
+#include "app/main_window.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_dialog.h"
 #include "platform/qt/message_box.h"
-#include "settings/options_setup.h"
+#include "settings/settings_dialog.h"
 
 namespace orvanta {
 
 void CreateForms() {
   SetApplicationTitle(QString());
-  MainForm1 = new TMainForm1;
-  Options_Setup = new TOptions_Setup(MainForm1);
-  AboutBox = new TAboutBox(MainForm1);
-  HelpBox = new THelpBox(MainForm1);
+  MainForm1 = new MainWindow;
+  Options_Setup = new SettingsDialog(MainForm1);
+  AboutBox = new AboutDialog(MainForm1);
+  HelpBox = new HelpDialog(MainForm1);
 }
 
 void DestroyForms() {

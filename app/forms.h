@@ -4,15 +4,15 @@
 
 namespace orvanta {
 
-class TMainForm1;
-class TOptions_Setup;
-class TAboutBox;
-class THelpBox;
+class MainWindow;
+class SettingsDialog;
+class AboutDialog;
+class HelpDialog;
 
-inline TMainForm1* MainForm1 = nullptr;
-inline TOptions_Setup* Options_Setup = nullptr;
-inline TAboutBox* AboutBox = nullptr;
-inline THelpBox* HelpBox = nullptr;
+inline MainWindow* MainForm1 = nullptr;
+inline SettingsDialog* Options_Setup = nullptr;
+inline AboutDialog* AboutBox = nullptr;
+inline HelpDialog* HelpBox = nullptr;
 
 // Start-up: the application title goes empty, then the windows are created
 // (main window first, so it owns the others) but not shown.

@@ -13,7 +13,7 @@
 #include "app/display.h"
 #include "app/display_loss.h"
 #include "app/forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
 #include "platform/locale_values.h"
@@ -24,7 +24,7 @@
 namespace {
 
 // The settings are written from the controls when the display goes away;
-// only the main form knows them, and it is gone once the loop has ended.
+// only the main window knows them, and it is gone once the loop has ended.
 orvanta::DisplayLossGuard WatchForDisplayLoss() {
   return orvanta::DisplayLossGuard(
       [] { return orvanta::MainForm1 ? orvanta::MainForm1->saveForShutdown() : std::string(); });

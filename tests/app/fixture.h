@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "app/forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/value_label.h"
 #include "platform/date_time.h"
 #include "platform/locale_values.h"
@@ -65,7 +65,7 @@ class Program {
   // real timer, so each test decides when a tick happens.
   void start() {
     MainForm1->show();
-    Child<QTimer>(MainForm1, "Timer1")->stop();
+    Child<QTimer>(MainForm1, "tickTimer")->stop();
   }
 
   QTemporaryDir dir;

@@ -21,12 +21,12 @@
 #include <cmath>
 
 #include "app/scale.h"
-#include "dialogs/about_box.h"
-#include "dialogs/help_box.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_dialog.h"
 #include "fixture.h"
 #include "platform/qt/fonts.h"
 #include "settings/controls.h"
-#include "settings/options_setup.h"
+#include "settings/settings_dialog.h"
 #include "settings/store/stored_settings.h"
 #include "tests/e2e/contrast.h"
 
@@ -129,7 +129,7 @@ QList<QLabel*> PlainLabels() {
   for (QWidget* window : {static_cast<QWidget*>(MainForm1), static_cast<QWidget*>(Options_Setup),
                           static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(HelpBox)})
     for (QLabel* label : window->findChildren<QLabel*>())
-      if (label->parentWidget() != Child<QWidget>(MainForm1, "Panel1") && !label->text().isEmpty()) labels << label;
+      if (label->parentWidget() != Child<QWidget>(MainForm1, "valuePanel") && !label->text().isEmpty()) labels << label;
   return labels;
 }
 
@@ -191,15 +191,15 @@ void LookTest::designFacesMapToTheExpectedFace() {
 void LookTest::mainWindowCaptionsAreWholeAndClearOfThePanel() {
   Program program;
   program.start();
-  MainForm1->Timer1Timer();
+  MainForm1->onTick();
   QList<QWidget*> row;
-  for (const char* name : {"Label1", "Time_Left_Label", "Label3"}) {
+  for (const char* name : {"dateTimeCaption", "timeLeftCaption", "ageCaption"}) {
     auto* caption = Child<QLabel>(MainForm1, name);
     QVERIFY2(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()),
              qPrintable(Describe(caption)));
     row << caption;
   }
-  row << Child<QWidget>(MainForm1, "Panel1");
+  row << Child<QWidget>(MainForm1, "valuePanel");
   CheckApart(row);
   for (QWidget* widget : row) CheckInside(widget, MainForm1->centralWidget()->rect());
 }
@@ -213,8 +213,8 @@ void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
     QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(Describe(label)));
     controls << label;
   }
-  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
-  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
+  auto* group = Child<QGroupBox>(Options_Setup, "formatGroup");
+  for (const char* name : {"colonRadio", "lettersRadio"}) {
     auto* radio = Child<QRadioButton>(Options_Setup, name);
     QVERIFY2(TextArea(radio).width() >= radio->fontMetrics().horizontalAdvance(radio->text()),
              qPrintable(Describe(radio)));
@@ -222,15 +222,15 @@ void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
     controls << radio;
   }
   QVERIFY(TitleArea(group).width() >= group->fontMetrics().horizontalAdvance(group->title()));
-  controls << Child<QWidget>(Options_Setup, "Date_of_Birth_EditBox")
-           << Child<QWidget>(Options_Setup, "Life_Expectancy_SpinEdit") << Child<QWidget>(Options_Setup, "OKBtn");
+  controls << Child<QWidget>(Options_Setup, "dateOfBirthEdit") << Child<QWidget>(Options_Setup, "lifeExpectancySpin")
+           << Child<QWidget>(Options_Setup, "okButton");
   CheckApart(controls);
-  const QRect bevel = Child<QWidget>(Options_Setup, "Bevel2")->geometry();
+  const QRect bevel = Child<QWidget>(Options_Setup, "controlsFrame")->geometry();
   CheckInside(group, bevel);
   for (QWidget* control : controls)
     if (control->y() < bevel.bottom()) CheckInside(control, bevel);
   for (QWidget* control : controls) CheckInside(control, Options_Setup->rect());
-  CheckInside(Child<QWidget>(Options_Setup, "Bevel2"), Options_Setup->rect());
+  CheckInside(Child<QWidget>(Options_Setup, "controlsFrame"), Options_Setup->rect());
   QCOMPARE(Options_Setup->minimumSize(), Options_Setup->maximumSize());
 }
 
@@ -256,11 +256,11 @@ void LookTest::textsReadUnderALightAndADarkPalette() {
   for (QLabel* label : PlainLabels())
     QVERIFY2(InkContrast(Shot(label, label->rect())) >= 4.5,
              qPrintable(Describe(label) + QStringLiteral(": %1").arg(InkContrast(Shot(label, label->rect())))));
-  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
+  for (const char* name : {"colonRadio", "lettersRadio"}) {
     auto* radio = Child<QRadioButton>(Options_Setup, name);
     QVERIFY2(InkContrast(Shot(radio, TextArea(radio))) >= 4.5, qPrintable(Describe(radio)));
   }
-  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
+  auto* group = Child<QGroupBox>(Options_Setup, "formatGroup");
   QVERIFY2(InkContrast(Shot(group, TitleArea(group))) >= 4.5,
            qPrintable(QStringLiteral("group title: %1").arg(InkContrast(Shot(group, TitleArea(group))))));
 }
@@ -272,8 +272,8 @@ void LookTest::uncheckedRadioCirclesStayVisible() {
   ScopedPalette palette(dark ? DarkPalette() : QApplication::style()->standardPalette());
   Program program;
   program.start();
-  auto* colon = Child<QRadioButton>(Options_Setup, "Colon_RadioButton");
-  auto* letters = Child<QRadioButton>(Options_Setup, "YDHMS_RadioButton");
+  auto* colon = Child<QRadioButton>(Options_Setup, "colonRadio");
+  auto* letters = Child<QRadioButton>(Options_Setup, "lettersRadio");
   letters->setChecked(true);
   QVERIFY(!colon->isChecked());
   OpenBoxes();
@@ -288,22 +288,23 @@ void LookTest::everyTextShowsWhereItsControlStands() {
   ScopedPalette palette(QApplication::style()->standardPalette());
   Program program;
   program.start();
-  MainForm1->Timer1Timer();
+  MainForm1->onTick();
   OpenBoxes();
   QList<QPair<QWidget*, QRect>> texts;
-  for (const char* name : {"Label1", "Time_Left_Label", "Label3", "Current_Date_Label", "Time_Lable", "Age_Label"}) {
+  for (const char* name :
+       {"dateTimeCaption", "timeLeftCaption", "ageCaption", "dateTimeValue", "timeLeftValue", "ageValue"}) {
     auto* widget = Child<QWidget>(MainForm1, name);
     texts.append({widget, widget->rect()});
   }
   for (QLabel* label : Options_Setup->findChildren<QLabel*>()) texts.append({label, label->rect()});
-  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
+  for (const char* name : {"colonRadio", "lettersRadio"}) {
     auto* radio = Child<QRadioButton>(Options_Setup, name);
     texts.append({radio, TextArea(radio)});
   }
-  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
+  auto* group = Child<QGroupBox>(Options_Setup, "formatGroup");
   texts.append({group, TitleArea(group)});
   // The boxes' texts, on their own background, and the button's caption.
-  for (const char* name : {"Date_of_Birth_EditBox", "Life_Expectancy_SpinEdit", "OKBtn"}) {
+  for (const char* name : {"dateOfBirthEdit", "lifeExpectancySpin", "okButton"}) {
     auto* widget = Child<QWidget>(Options_Setup, name);
     texts.append({widget, widget->rect()});
   }
@@ -352,18 +353,18 @@ void LookTest::mainWindowSizeIsFixedAtTheSizeTheTickSets() {
   Program program;
   program.start();
   Options_Setup->setDateOfBirthText(QStringLiteral("1/1/1960"));
-  MainForm1->Timer1Timer();
+  MainForm1->onTick();
   const QSize colonSize = MainForm1->size();
   QCOMPARE(MainForm1->minimumSize(), colonSize);
   QCOMPARE(MainForm1->maximumSize(), colonSize);
 
   // A longer text: the fixed size follows.
-  Child<QRadioButton>(Options_Setup, "YDHMS_RadioButton")->setChecked(true);
-  MainForm1->Timer1Timer();
+  Child<QRadioButton>(Options_Setup, "lettersRadio")->setChecked(true);
+  MainForm1->onTick();
   QVERIFY(MainForm1->width() > colonSize.width());
   QCOMPARE(MainForm1->minimumSize(), MainForm1->size());
   QCOMPARE(MainForm1->maximumSize(), MainForm1->size());
-  const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
+  const QFrame* panel = Child<QFrame>(MainForm1, "valuePanel");
   QCOMPARE(MainForm1->clientWidth(), 8 + panel->x() + panel->width());
 }
 

@@ -27,8 +27,8 @@ void TimerAccuracyTest::noSecondIsSkippedOrShownTwice() {
   MainForm1->show();
 
   QList<int> seconds;
-  QObject::connect(Child<QTimer>(MainForm1, "Timer1"), &QTimer::timeout, [&] {
-    const QStringList parts = Child<ValueLabel>(MainForm1, "Current_Date_Label")->text().split(QLatin1Char(' '));
+  QObject::connect(Child<QTimer>(MainForm1, "tickTimer"), &QTimer::timeout, [&] {
+    const QStringList parts = Child<ValueLabel>(MainForm1, "dateTimeValue")->text().split(QLatin1Char(' '));
     if (parts.size() < 2) return;  // the first second after midnight shows the date alone
     const QStringList hms = parts.last().split(QLatin1Char(':'));
     seconds << hms[0].toInt() * 3600 + hms[1].toInt() * 60 + hms[2].toInt();

@@ -26,10 +26,10 @@ class PairedRadioButton;
 class SpinEdit;
 struct StoredSettings;
 
-class TOptions_Setup : public ModalBox {
+class SettingsDialog : public ModalBox {
   Q_OBJECT
  public:
-  explicit TOptions_Setup(QWidget* parent = nullptr);
+  explicit SettingsDialog(QWidget* parent = nullptr);
 
   QString dateOfBirthText() const;
   // The text as given, never cut by the typing limit.
@@ -53,15 +53,15 @@ class TOptions_Setup : public ModalBox {
 
   const QString& snapshot() const { return snapshot_; }
 
-  void FormActivate();
-  void OKBtnClick();
+  void rememberOpeningDate();
+  void confirm();
 
   // Closing the window (Alt+F4, the title bar, the window manager) does
   // what OK does. Esc never gets here.
   void reject() override;
 
  protected:
-  void opened() override { FormActivate(); }
+  void opened() override { rememberOpeningDate(); }
   void layOutContents() override;
 
  private:
@@ -74,17 +74,17 @@ class TOptions_Setup : public ModalBox {
   // OK's check, then the close; the modal result is OK whatever it finds.
   void confirmAndClose();
 
-  QFrame* Bevel2;                                    // the sunken frame round the controls
-  QLabel* Label2;                                    // caption "Date of Birth :"
-  LimitedLineEdit* Date_of_Birth_EditBox = nullptr;  // the date of birth as typed; made at the first opening
-  QLabel* date_format_Label;                         // the locale's short date format
-  QLabel* Label3;                                    // caption "Life Expectancy :"
-  SpinEdit* Life_Expectancy_SpinEdit = nullptr;      // years, 1..200 when set or stepped; made at the first opening
-  QLabel* Label4;                                    // "(Years)" after the number box
-  QGroupBox* RadioGroup1;                            // frame only: the buttons are the dialog's
-  PairedRadioButton* Colon_RadioButton;              // checked: years:days:hh:mm:ss
-  PairedRadioButton* YDHMS_RadioButton;              // checked: 36y 291d 04h 14m 30s
-  QPushButton* OKBtn;                                // checks the date, then closes
+  QFrame* controlsFrame_;                       // the sunken frame round the controls
+  QLabel* dateOfBirthCaption_;                  // caption "Date of Birth :"
+  LimitedLineEdit* dateOfBirthEdit_ = nullptr;  // the date of birth as typed; made at the first opening
+  QLabel* dateFormatLabel_;                     // the locale's short date format
+  QLabel* lifeExpectancyCaption_;               // caption "Life Expectancy :"
+  SpinEdit* lifeExpectancySpin_ = nullptr;      // years, 1..200 when set or stepped; made at the first opening
+  QLabel* yearsLabel_;                          // "(Years)" after the number box
+  QGroupBox* formatGroup_;                      // frame only: the buttons are the dialog's
+  PairedRadioButton* colonRadio_;               // checked: years:days:hh:mm:ss
+  PairedRadioButton* lettersRadio_;             // checked: 36y 291d 04h 14m 30s
+  QPushButton* okButton_;                       // checks the date, then closes
 
   QString snapshot_;
   QString confirmedDateOfBirth_;

@@ -10,12 +10,10 @@ namespace orvanta {
 
 class BevelPanel;
 
-class THelpBox : public ModalBox {
+class HelpDialog : public ModalBox {
   Q_OBJECT
  public:
-  explicit THelpBox(QWidget* parent = nullptr);
-
-  void OKButtonClick();
+  explicit HelpDialog(QWidget* parent = nullptr);
 
  protected:
   void layOutContents() override;
@@ -23,8 +21,8 @@ class THelpBox : public ModalBox {
  private:
   void createPage();
 
-  BevelPanel* Panel1;     // the framed page of text
-  QPushButton* OKButton;  // closes the box
+  BevelPanel* page_;       // the framed page of text
+  QPushButton* okButton_;  // closes the box
 };
 
 }  // namespace orvanta

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
-
 #include <string>
 
 #include "clock/clock_tick.h"
@@ -21,10 +20,10 @@ namespace orvanta {
 
 class ValueLabel;
 
-class TMainForm1 : public QMainWindow, public TickView {
+class MainWindow : public QMainWindow, public TickView {
   Q_OBJECT
  public:
-  explicit TMainForm1(QWidget* parent = nullptr);
+  explicit MainWindow(QWidget* parent = nullptr);
 
   ClockState& clockState() { return state_; }
   // Where the settings file lives; set before the window is shown. The file
@@ -40,20 +39,17 @@ class TMainForm1 : public QMainWindow, public TickView {
 
   // The settings file into the window, its panel and the settings dialog, and
   // back; the entries keep the file's order both ways.
-  void LoadSettings();
-  void SaveSettings();
+  void loadSettings();
+  void saveSettings();
 
-  void FormShow();
-  void Timer1Timer();
-  void SettingsOptionClick();
-  void ExitOptionClick();
-  void HelpOptionClick();
-  void AboutOptionClick();
-  void View_Readme_file_OptionClick();
-  void View_Shareware_Catalog_OptionClick();
-  // Both close handlers write the settings; FormCloseQuery never refuses.
-  bool FormCloseQuery();
-  void FormClose();
+  void onFirstShow();
+  void onTick();
+  void openSettings();
+  void exitProgram();
+  void showHelp();
+  void showAbout();
+  void viewReadme();
+  void viewCatalog();
 
   // The desktop session is ending, a termination signal came or the display
   // went away: save once, without the window's own close sequence and without
@@ -86,21 +82,21 @@ class TMainForm1 : public QMainWindow, public TickView {
   QPoint windowCorner() const;
   void keepInReach();
 
-  QLabel* Label1;              // caption "Date / Time :"
-  QLabel* Time_Left_Label;     // caption "Time Left :"; its left starts the window's width rule
-  QLabel* Label3;              // caption "Your Age :"
-  QFrame* Panel1;              // the black panel that sizes itself to the values
-  ValueLabel* Current_Date_Label;  // value: the current date and time
-  ValueLabel* Time_Lable;          // value beside "Time Left :": the time left to live
-  ValueLabel* Age_Label;           // value: the age
-  QTimer* Timer1;              // one tick a second, kept in step with the wall clock
+  QLabel* dateTimeCaption_;    // caption "Date / Time :"
+  QLabel* timeLeftCaption_;    // caption "Time Left :"; its left starts the window's width rule
+  QLabel* ageCaption_;         // caption "Your Age :"
+  QFrame* valuePanel_;         // the black panel that sizes itself to the values
+  ValueLabel* dateTimeValue_;  // value: the current date and time
+  ValueLabel* timeLeftValue_;  // value beside "Time Left :": the time left to live
+  ValueLabel* ageValue_;       // value: the age
+  QTimer* tickTimer_;          // one tick a second, kept in step with the wall clock
 
-  QAction* Settings_Option;
-  QAction* Exit_Option;
-  QAction* Help_Option;
-  QAction* View_Readme_file_Option;
-  QAction* View_Shareware_Catalog_Option;
-  QAction* About_Option;
+  QAction* settingsAction_;
+  QAction* exitAction_;
+  QAction* helpAction_;
+  QAction* readmeAction_;
+  QAction* catalogAction_;
+  QAction* aboutAction_;
 
   ClockState state_;
   std::string settingsFile_;
@@ -109,7 +105,7 @@ class TMainForm1 : public QMainWindow, public TickView {
   QPoint loadedPosition_;
   // Ticks left that check the opening place against the window's real frame.
   int reachChecksLeft_ = 0;
-  bool formShown_ = false;
+  bool firstShown_ = false;
   bool shuttingDown_ = false;
   std::string shutdownError_;
   // The outer corner as it was after the last move or resize, for a save

@@ -14,17 +14,16 @@ namespace orvanta {
 
 class BevelPanel;
 
-class TAboutBox : public ModalBox {
+class AboutDialog : public ModalBox {
   Q_OBJECT
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit AboutDialog(QWidget* parent = nullptr);
 
   void setProductName(const QString& name);
   QString productName() const;
 
   // Shows the free-memory figure, or "Free %" when there is none to read.
-  void FormActivate();
-  void OKButtonClick();
+  void showFreeMemory();
 
  protected:
   void opened() override;
@@ -34,16 +33,16 @@ class TAboutBox : public ModalBox {
   void createTextLines();
   void createResourcesLine();
 
-  BevelPanel* Panel1;       // the framed panel holding everything but OK
-  QLabel* ProgramIcon;      // the program's picture, drawn at first opening
-  QLabel* ProductName;      // "Orvanta v1.5", set at start-up
-  QLabel* Author_and_Date;  // the four text lines of fixed size
-  QLabel* Developed_using;
-  QLabel* Copyright;
-  QLabel* Comments;
-  QLabel* Label3;         // caption "Free System Resources :"
-  QLabel* Label4;         // the free-memory figure, e.g. "67%"
-  QPushButton* OKButton;  // closes the box
+  BevelPanel* contentPanel_;  // the framed panel holding everything but OK
+  QLabel* picture_;           // the program's picture, drawn at first opening
+  QLabel* productNameLine_;   // "Orvanta v1.5", set at start-up
+  QLabel* authorLine_;        // the four text lines of fixed size
+  QLabel* toolsLine_;
+  QLabel* copyrightLine_;
+  QLabel* commentsLine_;
+  QLabel* freeMemoryCaption_;  // caption "Free System Resources :"
+  QLabel* freeMemoryValue_;    // the free-memory figure, e.g. "67%"
+  QPushButton* okButton_;      // closes the box
 };
 
 }  // namespace orvanta

@@ -1,0 +1,50 @@
+#include "dialogs/help_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/bevel_panel.h"
+#include "platform/qt/fonts.h"
+
+namespace orvanta {
+namespace {
+
+void AddLine(QWidget* panel, int left, int top, const QString& text) {
+  auto* label = new QLabel(text, panel);
+  label->move(left, top);
+}
+
+}  // namespace
+
+HelpDialog::HelpDialog(QWidget* parent)
+    : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("helpDialog"));
+  setFixedSize(298, 213);
+
+  createPage();
+
+  okButton_ = makeOKButton(111, 178);
+  connect(okButton_, &QPushButton::clicked, this, &HelpDialog::accept);
+}
+
+void HelpDialog::createPage() {
+  page_ = new BevelPanel(this);
+  page_->setObjectName(QStringLiteral("page"));
+  page_->setGeometry(8, 8, 281, 161);
+  AddLine(page_, 8, 24, QStringLiteral("This program displays :"));
+  AddLine(page_, 16, 56, QStringLiteral("*"));
+  AddLine(page_, 32, 56, QStringLiteral("the current date / time, and,"));
+  AddLine(page_, 16, 80, QStringLiteral("*"));
+  AddLine(page_, 32, 80, QStringLiteral("the amount of time you have left to"));
+  AddLine(page_, 32, 96, QStringLiteral("live based on the settings in the"));
+  AddLine(page_, 32, 112, QStringLiteral("Setup Screen (see File | Settings"));
+  AddLine(page_, 32, 128, QStringLiteral("menu)."));
+}
+
+void HelpDialog::layOutContents() {
+  setFont(DesignFont(QStringLiteral("System"), 13));
+  okButton_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+  for (QLabel* line : page_->findChildren<QLabel*>()) line->adjustSize();
+}
+
+}  // namespace orvanta
