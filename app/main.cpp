@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/display.h"
 #include "app/display_loss.h"
-#include "app/forms.h"
 #include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
@@ -23,11 +23,10 @@
 
 namespace {
 
-// The settings are written from the controls when the display goes away;
-// only the main window knows them, and it is gone once the loop has ended.
-orvanta::DisplayLossGuard WatchForDisplayLoss() {
-  return orvanta::DisplayLossGuard(
-      [] { return orvanta::MainForm1 ? orvanta::MainForm1->saveForShutdown() : std::string(); });
+// The settings are written when the display goes away; only the main window
+// knows them, and it is gone once the loop has ended.
+orvanta::DisplayLossGuard WatchForDisplayLoss(orvanta::MainWindow* const& window) {
+  return orvanta::DisplayLossGuard([&window] { return window ? window->saveForShutdown() : std::string(); });
 }
 
 // Qt's own options, which QApplication takes out of the command line when
@@ -112,22 +111,24 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
-  orvanta::CreateForms();
-  orvanta::MainForm1->setSettingsFile(orvanta::DefaultSettingsPath());
+  // The main window makes its dialogs; none shows yet.
+  orvanta::MainWindow* window = new orvanta::MainWindow;
+  window->setSettingsFile(orvanta::DefaultSettingsPath());
 
-  orvanta::ShutdownWatcher watcher([] {
-    if (const std::string error = orvanta::MainForm1->saveForShutdown(); !error.empty())
+  orvanta::ShutdownWatcher watcher([&window] {
+    if (!window) return;
+    if (const std::string error = window->saveForShutdown(); !error.empty())
       std::fprintf(stderr, "orvanta: The settings were not saved: %s.\n", error.c_str());
     QCoreApplication::quit();
   });
-  const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss();
+  const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss(window);
 
-  orvanta::MainForm1->show();
+  window->show();
   // The icon, the program's picture rendered when it was built, is read once
   // the window shows; the window manager takes it whenever it comes.
-  orvanta::AfterFirstExpose(orvanta::MainForm1,
+  orvanta::AfterFirstExpose(window,
                             [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta-128.png"))); });
   app.exec();
-  orvanta::DestroyForms();
+  delete std::exchange(window, nullptr);
   return 0;
 }

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/forms.h"
 #include "app/value_label.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
@@ -74,6 +73,8 @@ ValueLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const Q
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  // Message boxes go untitled until the window first shows.
+  SetApplicationTitle(QString());
   setObjectName(QStringLiteral("mainWindow"));
   // System menu, minimise and close; no maximise. Some window managers offer
   // maximise whatever the hints say; the fixed size (see setClientSize)
@@ -93,6 +94,29 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   lastCorner_ = pos();
 
   createTimer();
+  createDialogs();
+}
+
+// Released in the opposite order to their making, before the window.
+MainWindow::~MainWindow() {
+  delete helpDialog_;
+  delete aboutDialog_;
+  delete settingsDialog_;
+}
+
+void MainWindow::createDialogs() {
+  settingsDialog_ = new SettingsDialog(kProductName, this);
+  aboutDialog_ = new AboutDialog(kProductName, this);
+  helpDialog_ = new HelpDialog(kProductName, this);
+  // The format shows from the next tick, the dialog still open; the number
+  // is what a save during the dialog writes; the date of birth changes only
+  // when the dialog hands its copy back.
+  connect(settingsDialog_, &SettingsDialog::settingsEdited, this, [this](const ClockSettings& edited) {
+    settings_.lifeExpectancy = edited.lifeExpectancy;
+    settings_.outputFormat = edited.outputFormat;
+  });
+  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this,
+          [this](const ClockSettings& confirmed) { settings_ = confirmed; });
 }
 
 namespace {
@@ -205,9 +229,11 @@ void MainWindow::setClientSize(int width, int height) {
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
+// The clock counts from the date as the date box shows it, which after an
+// unreadable date is the one it offered, not yet confirmed.
 void MainWindow::copySettingsToClock() {
-  state_.dateOfBirthText = Options_Setup->dateOfBirthText().toStdString();
-  state_.lifeExpectancy = static_cast<int16_t>(Options_Setup->lifeExpectancy());
+  state_.dateOfBirthText = settingsDialog_->dateOfBirthText().toStdString();
+  state_.lifeExpectancy = static_cast<int16_t>(settings_.lifeExpectancy);
 }
 
 void MainWindow::setSettingsPath(const QString& path) { settingsFile_ = QFile::encodeName(path).toStdString(); }
@@ -263,7 +289,9 @@ void MainWindow::loadSettings() {
     reachChecksLeft_ = kReachChecks;
   }
   if (QWindow* window = windowHandle()) window->setFramePosition(corner);
-  Options_Setup->applySettings(stored);
+  settings_ = ClockSettingsOf(stored);
+  settingsDialog_->setDateOfBirthText(QString::fromStdString(settings_.dateOfBirth));
+  settingsDialog_->setSettings(settings_);
   valuePanel_->resize(stored.panelWidth, valuePanel_->height());
 }
 
@@ -277,7 +305,7 @@ void MainWindow::saveSettings() {
   stored.windowLeft = corner.x();
   stored.clientWidth = clientWidth();
   stored.clientHeight = clientHeight();
-  Options_Setup->collectSettings(stored);
+  PutClockSettings(stored, settings_);
   stored.panelWidth = valuePanel_->width();
   IniFile ini(settingsFile_);
   WriteStoredSettings(ini, stored);
@@ -290,13 +318,8 @@ void MainWindow::onFirstShow() {
   SetApplicationTitle(kProductName);
   setWindowTitle(kProductName);
   setToolTip(QString());
-  AboutBox->setWindowTitle(QStringLiteral("About ") + kProductName + QStringLiteral(" ..."));
-  AboutBox->setProductName(kProductName);
-  AboutBox->setToolTip(QString());
   // No start-up show command reaches a program here: the window opens normal.
-  HelpBox->setWindowTitle(kProductName + QStringLiteral(" Help ..."));
-  Options_Setup->setWindowTitle(kProductName + QStringLiteral(" Setup ..."));
-  Options_Setup->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
+  settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
   state_.invalidDate = false;
 }
 
@@ -311,27 +334,29 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::onTick() { RunTick(state_, *this); }
 
 void MainWindow::openSettings() {
-  Options_Setup->exec();
+  // The dialog edits a copy of the window's settings.
+  settingsDialog_->setSettings(settings_);
+  settingsDialog_->exec();
   copySettingsToClock();
   state_.invalidDate = false;
 }
 
 void MainWindow::exitProgram() { close(); }
 
-void MainWindow::showHelp() { HelpBox->exec(); }
+void MainWindow::showHelp() { helpDialog_->exec(); }
 
 void MainWindow::showAbout() {
   // A stopped timer, not a zero interval: a Qt timer of interval 0 would fire
   // continuously.
   tickTimer_->stop();
-  AboutBox->exec();
+  aboutDialog_->exec();
   copySettingsToClock();
   tickTimer_->start(1000);
 }
 
 void MainWindow::viewReadme() { ViewTextFile(ReadmePath()); }
 
-void MainWindow::viewCatalog() { ViewCatalog(AboutBox->productName()); }
+void MainWindow::viewCatalog() { ViewCatalog(aboutDialog_->productName()); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (shuttingDown_) {
@@ -384,7 +409,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // instead, since the server may be gone.
 QPoint MainWindow::windowCorner() const { return shuttingDown_ ? lastCorner_ : pos(); }
 
-std::optional<OutputFormat> MainWindow::outputFormat() { return Options_Setup->outputFormat(); }
+std::optional<OutputFormat> MainWindow::outputFormat() { return settings_.outputFormat; }
 
 // A label whose text is unchanged does nothing, so nothing repaints.
 void MainWindow::setTimeLeftText(const std::string& text) { timeLeftValue_->setText(QString::fromStdString(text)); }
@@ -392,7 +417,7 @@ void MainWindow::setAgeText(const std::string& text) { ageValue_->setText(QStrin
 void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setText(QString::fromStdString(text)); }
 
 void MainWindow::setDateOfBirthBoxText(const std::string& text) {
-  Options_Setup->setDateOfBirthText(QString::fromStdString(text));
+  settingsDialog_->setDateOfBirthText(QString::fromStdString(text));
 }
 
 void MainWindow::showDateError(const std::string& message) { ShowPlainMessage(QString::fromStdString(message)); }

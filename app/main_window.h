@@ -10,6 +10,7 @@
 #include <string>
 
 #include "clock/clock_tick.h"
+#include "settings/store/stored_settings.h"
 
 class QAction;
 class QFrame;
@@ -18,12 +19,17 @@ class QTimer;
 
 namespace orvanta {
 
+class AboutDialog;
+class HelpDialog;
+class SettingsDialog;
 class ValueLabel;
 
 class MainWindow : public QMainWindow, public TickView {
   Q_OBJECT
  public:
+  // Made at start-up with its three dialogs, none of them shown.
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   ClockState& clockState() { return state_; }
   // Where the settings file lives; set before the window is shown. The file
@@ -37,8 +43,8 @@ class MainWindow : public QMainWindow, public TickView {
   int clientHeight() const;
   void setClientSize(int width, int height);
 
-  // The settings file into the window, its panel and the settings dialog, and
-  // back; the entries keep the file's order both ways.
+  // The settings file into the window, its panel and its settings value,
+  // and back; the entries keep the file's order both ways.
   void loadSettings();
   void saveSettings();
 
@@ -78,6 +84,7 @@ class MainWindow : public QMainWindow, public TickView {
   void createValuePanel();
   void createMenu();
   void createTimer();
+  void createDialogs();
   void copySettingsToClock();
   QPoint windowCorner() const;
   void keepInReach();
@@ -98,6 +105,13 @@ class MainWindow : public QMainWindow, public TickView {
   QAction* catalogAction_;
   QAction* aboutAction_;
 
+  SettingsDialog* settingsDialog_;
+  AboutDialog* aboutDialog_;
+  HelpDialog* helpDialog_;
+
+  // The settings as the user last confirmed them, with the dialog's edits
+  // of the number and the format as they happen; what a save writes.
+  ClockSettings settings_;
   ClockState state_;
   std::string settingsFile_;
   // The outer corner the settings file gave, written back unchanged where the

@@ -29,9 +29,10 @@ QLabel* MakeTextLine(QWidget* panel, const QRect& geometry, bool bold, bool wrap
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* parent)
+AboutDialog::AboutDialog(const QString& productName, QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("aboutDialog"));
+  setWindowTitle(QStringLiteral("About ") + productName + QStringLiteral(" ..."));
   setFixedSize(339, 284);
   setFont(SansSerif(11, true));
 
@@ -47,6 +48,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   picture_->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
 
   createTextLines();
+  productNameLine_->setText(productName);
   createResourcesLine();
 
   okButton_ = makeOKButton(131, 250);
@@ -85,7 +87,6 @@ void AboutDialog::layOutContents() {
   freeMemoryValue_->adjustSize();
 }
 
-void AboutDialog::setProductName(const QString& name) { productNameLine_->setText(name); }
 QString AboutDialog::productName() const { return productNameLine_->text(); }
 
 void AboutDialog::showFreeMemory() {

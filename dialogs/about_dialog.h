@@ -17,9 +17,9 @@ class BevelPanel;
 class AboutDialog : public ModalBox {
   Q_OBJECT
  public:
-  explicit AboutDialog(QWidget* parent = nullptr);
+  // The title and the first line name the product.
+  explicit AboutDialog(const QString& productName, QWidget* parent = nullptr);
 
-  void setProductName(const QString& name);
   QString productName() const;
 
   // Shows the free-memory figure, or "Free %" when there is none to read.
@@ -35,7 +35,7 @@ class AboutDialog : public ModalBox {
 
   BevelPanel* contentPanel_;  // the framed panel holding everything but OK
   QLabel* picture_;           // the program's picture, drawn at first opening
-  QLabel* productNameLine_;   // "Orvanta v1.5", set at start-up
+  QLabel* productNameLine_;   // the product name
   QLabel* authorLine_;        // the four text lines of fixed size
   QLabel* toolsLine_;
   QLabel* copyrightLine_;

@@ -16,9 +16,10 @@ void AddLine(QWidget* panel, int left, int top, const QString& text) {
 
 }  // namespace
 
-HelpDialog::HelpDialog(QWidget* parent)
+HelpDialog::HelpDialog(const QString& productName, QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("helpDialog"));
+  setWindowTitle(productName + QStringLiteral(" Help ..."));
   setFixedSize(298, 213);
 
   createPage();

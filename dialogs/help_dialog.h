@@ -2,6 +2,8 @@
 // that closes it. It does not touch the clock, which ticks on while it is open.
 #pragma once
 
+#include <QString>
+
 #include "dialogs/modal_box.h"
 
 class QPushButton;
@@ -13,7 +15,8 @@ class BevelPanel;
 class HelpDialog : public ModalBox {
   Q_OBJECT
  public:
-  explicit HelpDialog(QWidget* parent = nullptr);
+  // The title names the product.
+  explicit HelpDialog(const QString& productName, QWidget* parent = nullptr);
 
  protected:
   void layOutContents() override;

@@ -17,7 +17,6 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "settings/controls.h"
-#include "settings/store/stored_settings.h"
 
 namespace orvanta {
 namespace {
@@ -66,10 +65,10 @@ class VisibleRadioStyle : public QProxyStyle {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(QWidget* parent)
+SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("settingsDialog"));
-  setWindowTitle(QStringLiteral("Setup :"));
+  setWindowTitle(productName + QStringLiteral(" Setup ..."));
   // Until it first opens, the dialog borrows its owner's font, which is
   // loaded already: a group box measures its title as soon as it has one.
   if (parent) setFont(parent->font());
@@ -158,6 +157,7 @@ void SettingsDialog::createTextBoxes() {
   setTabOrder(lifeExpectancySpin_, colonRadio_);
   setTabOrder(colonRadio_, lettersRadio_);
   setTabOrder(lettersRadio_, okButton_);
+  connect(lifeExpectancySpin_, &SpinEdit::textChanged, this, &SettingsDialog::tellEdited);
 }
 
 void SettingsDialog::createFormatButtons() {
@@ -184,6 +184,8 @@ void SettingsDialog::createFormatButtons() {
   }
   colonRadio_->setGroupFrame(formatGroup_);
   lettersRadio_->setGroupFrame(formatGroup_);
+  for (PairedRadioButton* radio : {colonRadio_, lettersRadio_})
+    connect(radio, &QAbstractButton::toggled, this, &SettingsDialog::tellEdited);
 }
 
 void SettingsDialog::createOKButton() {
@@ -197,6 +199,7 @@ void SettingsDialog::confirmAndClose() {
   // whatever the check finds.
   setResult(QDialog::Accepted);
   Guarded([this] { confirm(); });
+  emit settingsConfirmed(settings());
   accept();
 }
 
@@ -216,10 +219,16 @@ int32_t SettingsDialog::lifeExpectancy() const {
 }
 
 void SettingsDialog::setLifeExpectancy(int32_t years) {
-  if (lifeExpectancySpin_)
+  if (lifeExpectancySpin_) {
     lifeExpectancySpin_->setValue(years);
-  else
+  } else {
     lifeExpectancy_ = std::clamp(years, kMinLifeExpectancy, kMaxLifeExpectancy);
+    tellEdited();
+  }
+}
+
+void SettingsDialog::tellEdited() {
+  if (!applying_) emit settingsEdited(settings());
 }
 
 std::optional<OutputFormat> SettingsDialog::outputFormat() const {
@@ -240,20 +249,23 @@ void SettingsDialog::showDateFormat(const QString& format) {
   }
 }
 
-void SettingsDialog::applySettings(const StoredSettings& settings) {
-  setDateOfBirthText(QString::fromStdString(settings.dateOfBirth));
-  confirmedDateOfBirth_ = dateOfBirthText();
+void SettingsDialog::setSettings(ClockSettings settings) {
+  applying_ = true;
+  confirmedDateOfBirth_ = QString::fromStdString(settings.dateOfBirth);
   setLifeExpectancy(settings.lifeExpectancy);
-  colonRadio_->setChecked(settings.colonChecked);
-  lettersRadio_->setChecked(settings.ydhmsChecked);
+  // Unchecking first: checking one button unchecks its partner.
+  colonRadio_->setChecked(settings.outputFormat == OutputFormat::Colon);
+  lettersRadio_->setChecked(settings.outputFormat == OutputFormat::Letters);
+  applying_ = false;
 }
 
-void SettingsDialog::collectSettings(StoredSettings& settings) const {
+ClockSettings SettingsDialog::settings() const {
+  ClockSettings settings;
   settings.dateOfBirth = confirmedDateOfBirth_.toStdString();
   // A save while the dialog is open may find a number still being typed.
   settings.lifeExpectancy = std::clamp(lifeExpectancy(), kMinLifeExpectancy, kMaxLifeExpectancy);
-  settings.colonChecked = colonRadio_->isChecked();
-  settings.ydhmsChecked = lettersRadio_->isChecked();
+  settings.outputFormat = outputFormat();
+  return settings;
 }
 
 void SettingsDialog::rememberOpeningDate() { snapshot_ = dateOfBirthText(); }

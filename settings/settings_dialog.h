@@ -1,10 +1,10 @@
-// The settings dialog. It is the program's record of the current settings
-// for the whole run: the settings file loads into it and is written from it,
-// and the tick reads the format from its radio buttons. The date box and the
-// number box are made when the dialog first opens; until then the dialog
-// keeps their two values itself. However it is closed, it checks the date of
-// birth and clamps the life expectancy as OK does; it does not hand values to
-// the clock.
+// The settings dialog. It edits a copy of the main window's settings: each
+// change of the number or the format is told to the window as it happens
+// (so the next tick shows a new format while the dialog is still open), and
+// the copy with the date of birth it confirmed is handed back when the dialog
+// closes. However it is closed, it checks the date of birth and clamps the
+// life expectancy as OK does. The date box and the number box are made when
+// the dialog first opens; until then the dialog keeps their two values itself.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,7 @@
 
 #include "clock/span.h"
 #include "dialogs/modal_box.h"
+#include "settings/store/stored_settings.h"
 
 class QFrame;
 class QGroupBox;
@@ -24,12 +25,12 @@ namespace orvanta {
 class LimitedLineEdit;
 class PairedRadioButton;
 class SpinEdit;
-struct StoredSettings;
 
 class SettingsDialog : public ModalBox {
   Q_OBJECT
  public:
-  explicit SettingsDialog(QWidget* parent = nullptr);
+  // The title names the product.
+  explicit SettingsDialog(const QString& productName, QWidget* parent = nullptr);
 
   QString dateOfBirthText() const;
   // The text as given, never cut by the typing limit.
@@ -43,22 +44,30 @@ class SettingsDialog : public ModalBox {
   // The short date format shown beside the date box.
   void showDateFormat(const QString& format);
 
-  // The dialog's four entries, in the settings file's order: date of birth,
-  // life expectancy (through the clamping setter), then the two buttons.
-  // The date of birth collected is the one last confirmed: the file's, or
-  // one that read when the dialog closed; a date box the clock filled with
-  // today's date, or one still being typed in, does not replace it.
-  void applySettings(const StoredSettings& settings);
-  void collectSettings(StoredSettings& settings) const;
-
-  const QString& snapshot() const { return snapshot_; }
+  // The copy to edit: the number (through the clamping setter) and the
+  // buttons take its values, and its date of birth is the confirmed one.
+  // The date box keeps its text, which the window sets itself. Tells the
+  // window nothing: the values are its own.
+  void setSettings(ClockSettings settings);
+  // The copy as it stands: the date of birth last confirmed (the window's,
+  // or one that read when the dialog closed; a date box the clock filled
+  // with today's date, or one still being typed in, does not replace it),
+  // the number clamped, the format the buttons select.
+  ClockSettings settings() const;
 
   void rememberOpeningDate();
+  // OK's check: the number clamped, the date read or given back.
   void confirm();
 
   // Closing the window (Alt+F4, the title bar, the window manager) does
   // what OK does. Esc never gets here.
   void reject() override;
+
+ signals:
+  // The number or the format changed: the copy as it now stands.
+  void settingsEdited(const ClockSettings& settings);
+  // The dialog closed, by any means: the copy it hands back.
+  void settingsConfirmed(const ClockSettings& settings);
 
  protected:
   void opened() override { rememberOpeningDate(); }
@@ -73,6 +82,7 @@ class SettingsDialog : public ModalBox {
   void layOut();
   // OK's check, then the close; the modal result is OK whatever it finds.
   void confirmAndClose();
+  void tellEdited();
 
   QFrame* controlsFrame_;                       // the sunken frame round the controls
   QLabel* dateOfBirthCaption_;                  // caption "Date of Birth :"
@@ -92,6 +102,8 @@ class SettingsDialog : public ModalBox {
   QString dateOfBirth_;
   int32_t lifeExpectancy_ = 75;
   QString dateFormat_;
+  // Set while the window's values go in, which are no edit to tell it of.
+  bool applying_ = false;
 };
 
 }  // namespace orvanta

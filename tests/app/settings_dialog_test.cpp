@@ -16,13 +16,15 @@
 using namespace orvanta;
 using orvanta::testing::Child;
 using orvanta::testing::CloseBox;
+using orvanta::testing::mainWindow;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
+using orvanta::testing::settingsDialog;
 using namespace std::chrono;
 
 namespace {
 
-QLineEdit* SpinText() { return Child<SpinEdit>(Options_Setup, "lifeExpectancySpin")->findChild<QLineEdit*>(); }
+QLineEdit* SpinText() { return Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->findChild<QLineEdit*>(); }
 
 // Opens the settings dialog through its menu command and runs inDialog from
 // inside it; returns when the dialog has closed.
@@ -30,20 +32,20 @@ void WithSettingsDialog(const std::function<void()>& inDialog) {
   bool opened = false;
   OnNextModal([inDialog, &opened](QWidget* modal) {
     opened = true;
-    QCOMPARE(modal, static_cast<QWidget*>(Options_Setup));
+    QCOMPARE(modal, static_cast<QWidget*>(settingsDialog));
     inDialog();
     // A check that failed inside left it open; the test ends, not hangs.
-    if (Options_Setup->isVisible()) Options_Setup->close();
+    if (settingsDialog->isVisible()) settingsDialog->close();
   });
   // The command runs from the event loop, after the trigger has returned.
-  Child<QAction>(MainForm1, "settingsAction")->trigger();
-  QTRY_VERIFY(opened && !Options_Setup->isVisible());
+  Child<QAction>(mainWindow, "settingsAction")->trigger();
+  QTRY_VERIFY(opened && !settingsDialog->isVisible());
 }
 
 // The boxes are made when the dialog first opens.
 void OpenOnce() {
-  Options_Setup->show();
-  Options_Setup->hide();
+  settingsDialog->show();
+  settingsDialog->hide();
 }
 
 void TypeInto(QWidget* widget, const QString& text, bool clearFirst = true) {
@@ -93,7 +95,7 @@ void SettingsDialogTest::init() {
   program_->clock.set(year{1998} / March / 15, 13, 45, 30);
   program_->writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=75\n");
   program_->start();
-  MainForm1->onTick();
+  mainWindow->onTick();
 }
 
 void SettingsDialogTest::cleanup() { program_.reset(); }
@@ -102,20 +104,20 @@ void SettingsDialogTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   QString message;
   WithSettingsDialog([&] {
     // The focus arrives once the window system has made the dialog active.
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(Options_Setup, "okButton")));
-    TypeInto(Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit"), QStringLiteral("31/12/1999"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(settingsDialog, "okButton")));
+    TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("31/12/1999"));
     OnNextModal([&](QWidget* box) {
       message = qobject_cast<QMessageBox*>(box)->text();
       CloseBox(box);
     });
-    QTest::mouseClick(Child<QPushButton>(Options_Setup, "okButton"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(settingsDialog, "okButton"), Qt::LeftButton);
   });
   QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
-  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!MainForm1->clockState().invalidDate);
-  MainForm1->onTick();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
+  QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->clockState().invalidDate);
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
 }
 
 void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce_data() {
@@ -131,21 +133,21 @@ void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce() {
   QString message;
   bool closed = false;
   WithSettingsDialog([&] {
-    TypeInto(Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit"), QStringLiteral("2/31/1990"));
+    TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("2/31/1990"));
     OnNextModal([&](QWidget* box) {
       message = qobject_cast<QMessageBox*>(box)->text();
       CloseBox(box);
     });
-    closed = throughTheWindow ? Options_Setup->windowHandle()->close() : Options_Setup->close();
+    closed = throughTheWindow ? settingsDialog->windowHandle()->close() : settingsDialog->close();
   });
   QVERIFY(closed);
   QCOMPARE(message, QStringLiteral("'2/31/1990' is not a valid date"));
-  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!MainForm1->clockState().invalidDate);
-  MainForm1->onTick();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
-  QVERIFY(MainForm1->close());
+  QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->clockState().invalidDate);
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
+  QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("\ndate_of_birth=1/1/1960\n"));
 }
 
@@ -174,11 +176,11 @@ void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
     message = qobject_cast<QMessageBox*>(box)->text();
     CloseBox(box);
   });
-  MainForm1->onTick();
+  mainWindow->onTick();
   QCOMPARE(message, QStringLiteral("'14.03.1990' is not a valid date"));
-  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("3/15/1998"));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "timeLeftValue")->text(), QStringLiteral("Sorry, invalid date."));
-  QVERIFY(MainForm1->close());
+  QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("3/15/1998"));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("Sorry, invalid date."));
+  QVERIFY(mainWindow->close());
   QVERIFY2(program_->readSettings().contains("\ndate_of_birth=14.03.1990\n"), program_->readSettings().constData());
 
   // Back in the locale it was written in, the date reads again.
@@ -186,30 +188,30 @@ void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
   startWith(kept, [&] {
     const testing::ScopedLocaleValues locale(german);
     program_->start();
-    MainForm1->onTick();
-    QCOMPARE(Child<ValueLabel>(MainForm1, "ageValue")->text(), QStringLiteral("08:01:13:45:30"));
-    QVERIFY(!MainForm1->clockState().invalidDate);
+    mainWindow->onTick();
+    QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("08:01:13:45:30"));
+    QVERIFY(!mainWindow->clockState().invalidDate);
   });
 
   // Confirming the offered date (it reads) makes it the one kept.
   startWith(kept);
   OnNextModal(CloseBox);
-  MainForm1->onTick();
-  WithSettingsDialog([] { Options_Setup->close(); });
-  QVERIFY(MainForm1->close());
+  mainWindow->onTick();
+  WithSettingsDialog([] { settingsDialog->close(); });
+  QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("\ndate_of_birth=3/15/1998\n"));
 }
 
 void SettingsDialogTest::goodDateIsTakenAtClose() {
   WithSettingsDialog([&] {
-    TypeInto(Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit"), QStringLiteral("6/20/1975"));
+    TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("6/20/1975"));
     // The clock goes on with the old date while the dialog is open.
-    MainForm1->onTick();
-    QCOMPARE(Child<ValueLabel>(MainForm1, "ageValue")->text(), QStringLiteral("38:74:13:45:30"));
-    Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit")->setFocus();
-    QTest::keyClick(Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit"), Qt::Key_Return);
+    mainWindow->onTick();
+    QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("38:74:13:45:30"));
+    Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->setFocus();
+    QTest::keyClick(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), Qt::Key_Return);
   });
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("6/20/1975"));
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("6/20/1975"));
 }
 
 void SettingsDialogTest::lifeExpectancyOnClose_data() {
@@ -233,46 +235,46 @@ void SettingsDialogTest::lifeExpectancyOnClose() {
   QFETCH(int, expected);
   WithSettingsDialog([&] {
     QLineEdit* text = SpinText();
-    Child<SpinEdit>(Options_Setup, "lifeExpectancySpin")->setFocus(Qt::TabFocusReason);
+    Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->setFocus(Qt::TabFocusReason);
     text->selectAll();
     QTest::keyClick(text, Qt::Key_Delete);
-    QTest::keyClicks(Child<SpinEdit>(Options_Setup, "lifeExpectancySpin"), typed);
+    QTest::keyClicks(Child<SpinEdit>(settingsDialog, "lifeExpectancySpin"), typed);
     if (clickOk)
-      QTest::mouseClick(Child<QPushButton>(Options_Setup, "okButton"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(settingsDialog, "okButton"), Qt::LeftButton);
     else
-      Options_Setup->close();
+      settingsDialog->close();
   });
-  QCOMPARE(int(MainForm1->clockState().lifeExpectancy), expected);
-  QVERIFY(MainForm1->close());
+  QCOMPARE(int(mainWindow->clockState().lifeExpectancy), expected);
+  QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("life_expectancy=" + QByteArray::number(expected) + "\n"));
 }
 
 void SettingsDialogTest::formatSwitchShowsAtTheNextTickWhileOpen() {
-  QCOMPARE(Child<ValueLabel>(MainForm1, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
   WithSettingsDialog([&] {
-    QTest::mouseClick(Child<PairedRadioButton>(Options_Setup, "lettersRadio"), Qt::LeftButton);
-    QVERIFY(!Child<PairedRadioButton>(Options_Setup, "colonRadio")->isChecked());
-    MainForm1->onTick();
-    QCOMPARE(Child<ValueLabel>(MainForm1, "timeLeftValue")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
-    QCOMPARE(Child<ValueLabel>(MainForm1, "ageValue")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
-    Options_Setup->close();
+    QTest::mouseClick(Child<PairedRadioButton>(settingsDialog, "lettersRadio"), Qt::LeftButton);
+    QVERIFY(!Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+    mainWindow->onTick();
+    QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
+    QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
+    settingsDialog->close();
   });
 }
 
 void SettingsDialogTest::escapeDoesNothing() {
   bool stillOpen = false;
   WithSettingsDialog([&] {
-    QTest::keyClick(Options_Setup, Qt::Key_Escape);
-    QTest::keyClick(Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit"), Qt::Key_Escape);
-    stillOpen = Options_Setup->isVisible();
-    Options_Setup->close();
+    QTest::keyClick(settingsDialog, Qt::Key_Escape);
+    QTest::keyClick(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), Qt::Key_Escape);
+    stillOpen = settingsDialog->isVisible();
+    settingsDialog->close();
   });
   QVERIFY(stillOpen);
 }
 
 void SettingsDialogTest::dateBoxLimitsTypingOnly() {
   OpenOnce();
-  LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit");
+  LimitedLineEdit* box = Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit");
   box->setText(QStringLiteral("01/01/1960 and more"));
   QCOMPARE(box->text(), QStringLiteral("01/01/1960 and more"));
 
@@ -311,7 +313,7 @@ void SettingsDialogTest::dateBoxLimitsInputMethodText() {
   QFETCH(int, replaceLength);
   QFETCH(QString, expected);
   OpenOnce();
-  LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "dateOfBirthEdit");
+  LimitedLineEdit* box = Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit");
   box->setText(start);
   box->setFocus();
   box->end(false);
@@ -350,7 +352,7 @@ void SettingsDialogTest::numberBoxKeysAndSteps() {
   QFETCH(QTestEventList, keys);
   QFETCH(QString, expected);
   OpenOnce();
-  SpinEdit* spin = Child<SpinEdit>(Options_Setup, "lifeExpectancySpin");
+  SpinEdit* spin = Child<SpinEdit>(settingsDialog, "lifeExpectancySpin");
   spin->setText(start);
   spin->setFocus();
   QLineEdit* text = SpinText();
@@ -376,9 +378,9 @@ void SettingsDialogTest::numberBoxReadsItsText() {
   QFETCH(QString, text);
   QFETCH(int, value);
   OpenOnce();
-  Child<SpinEdit>(Options_Setup, "lifeExpectancySpin")->setText(text);
-  QCOMPARE(Child<SpinEdit>(Options_Setup, "lifeExpectancySpin")->value(), value);
-  QCOMPARE(Child<SpinEdit>(Options_Setup, "lifeExpectancySpin")->text(), text);
+  Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->setText(text);
+  QCOMPARE(Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->value(), value);
+  QCOMPARE(Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->text(), text);
 }
 
 namespace {
@@ -468,7 +470,7 @@ void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes() {
   QFETCH(QString, pasted);
   QFETCH(QString, expected);
   OpenOnce();
-  SpinEdit* spin = Child<SpinEdit>(Options_Setup, "lifeExpectancySpin");
+  SpinEdit* spin = Child<SpinEdit>(settingsDialog, "lifeExpectancySpin");
   spin->setText(start);
   spin->setFocus();
   if (selectAll)
@@ -484,8 +486,8 @@ void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes() {
 }
 
 void SettingsDialogTest::radioButtonsUncheckEachOtherOnly() {
-  PairedRadioButton* colon = Child<PairedRadioButton>(Options_Setup, "colonRadio");
-  PairedRadioButton* letters = Child<PairedRadioButton>(Options_Setup, "lettersRadio");
+  PairedRadioButton* colon = Child<PairedRadioButton>(settingsDialog, "colonRadio");
+  PairedRadioButton* letters = Child<PairedRadioButton>(settingsDialog, "lettersRadio");
   QVERIFY(colon->isChecked());
   QTest::mouseClick(colon, Qt::LeftButton);  // clicking a checked button keeps it
   QVERIFY(colon->isChecked());
