@@ -46,8 +46,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
   QCoreApplication core(argc, argv);
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("A desktop clock showing the date and time, the time you have left and your age."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "A desktop clock showing the date and time, the time you have left and your age."));
   // Qt spells its options with one dash (-platform xcb).
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
@@ -64,8 +64,11 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   }
   if (!parser.parse(QCoreApplication::arguments())) {
     const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.constData(),
-                 parser.errorText().toLocal8Bit().constData(), program.constData());
+    const QByteArray tryHelp = QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                                   .arg(QCoreApplication::applicationName())
+                                   .toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n%s\n", program.constData(), parser.errorText().toLocal8Bit().constData(),
+                 tryHelp.constData());
     return 2;
   }
   // Each prints and exits with status 0; process() is what lists Qt's own
@@ -118,7 +121,11 @@ int main(int argc, char** argv) {
   orvanta::ShutdownWatcher watcher([&window] {
     if (!window) return;
     if (const std::string error = window->saveForShutdown(); !error.empty())
-      std::fprintf(stderr, "orvanta: The settings were not saved: %s.\n", error.c_str());
+      std::fprintf(stderr, "orvanta: %s\n",
+                   QCoreApplication::translate("Shutdown", "The settings were not saved: %1.")
+                       .arg(QString::fromStdString(error))
+                       .toLocal8Bit()
+                       .constData());
     QCoreApplication::quit();
   });
   const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss(window);

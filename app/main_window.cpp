@@ -60,7 +60,7 @@ constexpr int kCaptionGap = 4;
 ValueLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QString& accessibleName) {
   auto* label = new ValueLabel(panel);
   label->setFont(ArialFont(13, true));
-  label->setText(QStringLiteral("?????????"));
+  label->setText(MainWindow::tr("?????????"));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::red);
   label->setPalette(palette);
@@ -119,25 +119,23 @@ void MainWindow::createDialogs() {
           [this](const ClockSettings& confirmed) { settings_ = confirmed; });
 }
 
-namespace {
-
-const QString kTimeHint = QStringLiteral("How long you have to live in \"years:days:hh:mm:ss\" format.");
-const QString kAgeHint = QStringLiteral("How old you are in \"years:days:hh:mm:ss\" format.");
-const QString kDateHint = QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format.");
-
-}  // namespace
+// Each caption and its value share one hint, read when the window is made,
+// once the translations are loaded.
+QString MainWindow::timeLeftHint() { return tr("How long you have to live in \"years:days:hh:mm:ss\" format."); }
+QString MainWindow::ageHint() { return tr("How old you are in \"years:days:hh:mm:ss\" format."); }
+QString MainWindow::dateTimeHint() { return tr("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."); }
 
 void MainWindow::createCaptions() {
   QWidget* client = centralWidget();
-  dateTimeCaption_ = MakeCaptionLabel(client, QStringLiteral("Date / Time :"), 8, kDateHint);
-  timeLeftCaption_ = MakeCaptionLabel(client, QStringLiteral("Time Left :"), 32, kTimeHint);
-  ageCaption_ = MakeCaptionLabel(client, QStringLiteral("Your Age :"), 56, kAgeHint);
+  dateTimeCaption_ = MakeCaptionLabel(client, tr("Date / Time :"), 8, dateTimeHint());
+  timeLeftCaption_ = MakeCaptionLabel(client, tr("Time Left :"), 32, timeLeftHint());
+  ageCaption_ = MakeCaptionLabel(client, tr("Your Age :"), 56, ageHint());
   dateTimeCaption_->setObjectName(QStringLiteral("dateTimeCaption"));
   timeLeftCaption_->setObjectName(QStringLiteral("timeLeftCaption"));
   ageCaption_->setObjectName(QStringLiteral("ageCaption"));
-  dateTimeCaption_->setAccessibleName(QStringLiteral("Date and time"));
-  timeLeftCaption_->setAccessibleName(QStringLiteral("Time left"));
-  ageCaption_->setAccessibleName(QStringLiteral("Your age"));
+  dateTimeCaption_->setAccessibleName(tr("Date and time"));
+  timeLeftCaption_->setAccessibleName(tr("Time left"));
+  ageCaption_->setAccessibleName(tr("Your age"));
 }
 
 void MainWindow::createValuePanel() {
@@ -153,9 +151,9 @@ void MainWindow::createValuePanel() {
     widestCaption = std::max(widestCaption, caption->x() + caption->width());
   valuePanel_->setGeometry(std::max(kDesignPanelLeft, widestCaption + kCaptionGap), 4, 180, 77);
 
-  dateTimeValue_ = MakeValueLabel(valuePanel_, 4, kDateHint, QStringLiteral("Date and time"));
-  timeLeftValue_ = MakeValueLabel(valuePanel_, 28, kTimeHint, QStringLiteral("Time left"));
-  ageValue_ = MakeValueLabel(valuePanel_, 52, kAgeHint, QStringLiteral("Your age"));
+  dateTimeValue_ = MakeValueLabel(valuePanel_, 4, dateTimeHint(), tr("Date and time"));
+  timeLeftValue_ = MakeValueLabel(valuePanel_, 28, timeLeftHint(), tr("Time left"));
+  ageValue_ = MakeValueLabel(valuePanel_, 52, ageHint(), tr("Your age"));
   dateTimeValue_->setObjectName(QStringLiteral("dateTimeValue"));
   timeLeftValue_->setObjectName(QStringLiteral("timeLeftValue"));
   ageValue_->setObjectName(QStringLiteral("ageValue"));
@@ -180,18 +178,18 @@ void MainWindow::createTimer() {
 }
 
 void MainWindow::createMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  settingsAction_ = file->addAction(QStringLiteral("&Settings"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  settingsAction_ = file->addAction(tr("&Settings"));
   file->addSeparator();
-  exitAction_ = file->addAction(QStringLiteral("E&xit"));
+  exitAction_ = file->addAction(tr("E&xit"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  helpAction_ = help->addAction(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(tr("Help"));
+  helpAction_ = help->addAction(tr("&Help"));
   help->addSeparator();
-  readmeAction_ = help->addAction(QStringLiteral("&View Readme file"));
-  catalogAction_ = help->addAction(QStringLiteral("View &Shareware Catalog"));
+  readmeAction_ = help->addAction(tr("&View Readme file"));
+  catalogAction_ = help->addAction(tr("View &Shareware Catalog"));
   help->addSeparator();
-  aboutAction_ = help->addAction(QStringLiteral("&About"));
+  aboutAction_ = help->addAction(tr("&About"));
   settingsAction_->setObjectName(QStringLiteral("settingsAction"));
   exitAction_->setObjectName(QStringLiteral("exitAction"));
   helpAction_->setObjectName(QStringLiteral("helpAction"));
@@ -298,7 +296,8 @@ void MainWindow::loadSettings() {
 void MainWindow::saveSettings() {
   // Without a home there is no file to write: the same error as a file that
   // cannot be written, so the user learns the settings are not kept.
-  if (settingsFile_.empty()) throw Exception("Unable to write to " + std::string(kSettingsFileName));
+  if (settingsFile_.empty())
+    throw Exception(tr("Unable to write to %1").arg(QLatin1String(kSettingsFileName)).toStdString());
   StoredSettings stored;
   const QPoint corner = WindowPositionIsKnown() ? windowCorner() : loadedPosition_;
   stored.windowTop = corner.y();

@@ -85,6 +85,9 @@ class MainWindow : public QMainWindow, public TickView {
   void createMenu();
   void createTimer();
   void createDialogs();
+  static QString timeLeftHint();
+  static QString ageHint();
+  static QString dateTimeHint();
   void copySettingsToClock();
   QPoint windowCorner() const;
   void keepInReach();

@@ -13,8 +13,6 @@
 namespace orvanta {
 namespace {
 
-const QString kNoFigure = QStringLiteral("Free %");
-
 QFont SansSerif(int pixels, bool bold) { return DesignFont(QStringLiteral("MS Sans Serif"), pixels, bold); }
 
 // One of the five text lines: its size stays whatever its text.
@@ -32,7 +30,7 @@ QLabel* MakeTextLine(QWidget* panel, const QRect& geometry, bool bold, bool wrap
 AboutDialog::AboutDialog(const QString& productName, QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("aboutDialog"));
-  setWindowTitle(QStringLiteral("About ") + productName + QStringLiteral(" ..."));
+  setWindowTitle(tr("About %1 ...").arg(productName));
   setFixedSize(339, 284);
   setFont(SansSerif(11, true));
 
@@ -45,7 +43,7 @@ AboutDialog::AboutDialog(const QString& productName, QWidget* parent)
   picture_->setGeometry(8, 8, 65, 57);
   // The picture is drawn when the box first opens, not at start-up.
   picture_->setScaledContents(true);
-  picture_->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
+  picture_->setToolTip(tr("Hey, don't poke me there !!"));
 
   createTextLines();
   productNameLine_->setText(productName);
@@ -58,25 +56,24 @@ AboutDialog::AboutDialog(const QString& productName, QWidget* parent)
 void AboutDialog::createTextLines() {
   productNameLine_ = MakeTextLine(contentPanel_, QRect(88, 16, 217, 13), true, true);
   productNameLine_->setObjectName(QStringLiteral("productName"));
-  authorLine_ = MakeTextLine(contentPanel_, QRect(88, 40, 225, 13), true, true,
-                             QStringLiteral("By the Orvanta developers, 2026"));
+  authorLine_ = MakeTextLine(contentPanel_, QRect(88, 40, 225, 13), true, true, tr("By the Orvanta developers, 2026"));
   authorLine_->setObjectName(QStringLiteral("authorLine"));
-  toolsLine_ = MakeTextLine(contentPanel_, QRect(8, 88, 305, 13), false, true,
-                            QStringLiteral("Developed using C++20 and Qt 6 Widgets."));
+  toolsLine_ =
+      MakeTextLine(contentPanel_, QRect(8, 88, 305, 13), false, true, tr("Developed using C++20 and Qt 6 Widgets."));
   toolsLine_->setObjectName(QStringLiteral("toolsLine"));
   copyrightLine_ = MakeTextLine(contentPanel_, QRect(8, 112, 305, 13), false, false,
-                                QStringLiteral("Copyright \u00a9 2026 the Orvanta developers."));
+                                tr("Copyright \u00a9 2026 the Orvanta developers."));
   copyrightLine_->setObjectName(QStringLiteral("copyrightLine"));
   commentsLine_ = MakeTextLine(contentPanel_, QRect(8, 160, 305, 13), false, true,
-                               QStringLiteral("Questions and ideas: the project's issue tracker."));
+                               tr("Questions and ideas: the project's issue tracker."));
   commentsLine_->setObjectName(QStringLiteral("commentsLine"));
 }
 
 void AboutDialog::createResourcesLine() {
-  freeMemoryCaption_ = new QLabel(QStringLiteral("Free System Resources :"), contentPanel_);
+  freeMemoryCaption_ = new QLabel(tr("Free System Resources :"), contentPanel_);
   freeMemoryCaption_->setFont(SansSerif(13, false));
   freeMemoryCaption_->move(16, 200);
-  freeMemoryValue_ = new QLabel(kNoFigure, contentPanel_);
+  freeMemoryValue_ = new QLabel(noFigure(), contentPanel_);
   freeMemoryValue_->setObjectName(QStringLiteral("freeMemoryValue"));
   freeMemoryValue_->setFont(SansSerif(13, true));
   freeMemoryValue_->move(200, 200);
@@ -91,7 +88,7 @@ QString AboutDialog::productName() const { return productNameLine_->text(); }
 
 void AboutDialog::showFreeMemory() {
   const std::optional<int> percent = ReadFreeMemoryPercent();
-  freeMemoryValue_->setText(percent ? QString::number(*percent) + QLatin1Char('%') : kNoFigure);
+  freeMemoryValue_->setText(percent ? tr("%1%").arg(*percent) : noFigure());
   freeMemoryValue_->adjustSize();
 }
 

@@ -30,6 +30,8 @@ class AboutDialog : public ModalBox {
   void layOutContents() override;
 
  private:
+  // The free-memory line when there is no figure to read.
+  static QString noFigure() { return tr("Free %"); }
   void createTextLines();
   void createResourcesLine();
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include "dialogs/bevel_panel.h"
 #include "platform/qt/fonts.h"
@@ -19,7 +20,7 @@ void AddLine(QWidget* panel, int left, int top, const QString& text) {
 HelpDialog::HelpDialog(const QString& productName, QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("helpDialog"));
-  setWindowTitle(productName + QStringLiteral(" Help ..."));
+  setWindowTitle(tr("%1 Help ...").arg(productName));
   setFixedSize(298, 213);
 
   createPage();
@@ -32,14 +33,17 @@ void HelpDialog::createPage() {
   page_ = new BevelPanel(this);
   page_->setObjectName(QStringLiteral("page"));
   page_->setGeometry(8, 8, 281, 161);
-  AddLine(page_, 8, 24, QStringLiteral("This program displays :"));
-  AddLine(page_, 16, 56, QStringLiteral("*"));
-  AddLine(page_, 32, 56, QStringLiteral("the current date / time, and,"));
-  AddLine(page_, 16, 80, QStringLiteral("*"));
-  AddLine(page_, 32, 80, QStringLiteral("the amount of time you have left to"));
-  AddLine(page_, 32, 96, QStringLiteral("live based on the settings in the"));
-  AddLine(page_, 32, 112, QStringLiteral("Setup Screen (see File | Settings"));
-  AddLine(page_, 32, 128, QStringLiteral("menu)."));
+  AddLine(page_, 8, 24, tr("This program displays :"));
+  AddLine(page_, 16, 56, tr("*"));
+  AddLine(page_, 32, 56, tr("the current date / time, and,"));
+  AddLine(page_, 16, 80, tr("*"));
+  // One sentence for translators; each of its lines a line of the page.
+  const QStringList lines = tr("the amount of time you have left to\n"
+                               "live based on the settings in the\n"
+                               "Setup Screen (see File | Settings\n"
+                               "menu).")
+                                .split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) AddLine(page_, 32, 80 + 16 * static_cast<int>(i), lines[i]);
 }
 
 void HelpDialog::layOutContents() {

@@ -28,7 +28,7 @@ QPushButton* ModalBox::makeOKButton(int left, int top) {
   // The glyph is put on when the box first opens: drawing its round strokes
   // at start-up would page in maths code and tables the running clock never
   // uses again.
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
   okButton_->setGeometry(left, top, 77, 27);
   okButton_->setDefault(true);

@@ -68,7 +68,7 @@ class VisibleRadioStyle : public QProxyStyle {
 SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("settingsDialog"));
-  setWindowTitle(productName + QStringLiteral(" Setup ..."));
+  setWindowTitle(tr("%1 Setup ...").arg(productName));
   // Until it first opens, the dialog borrows its owner's font, which is
   // loaded already: a group box measures its title as soon as it has one.
   if (parent) setFont(parent->font());
@@ -121,15 +121,15 @@ void SettingsDialog::layOut() {
 }
 
 void SettingsDialog::createDateOfBirthRow() {
-  dateOfBirthCaption_ = MakeLabel(this, QStringLiteral("Date of Birth :"), 16, 40);
-  dateFormatLabel_ = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
+  dateOfBirthCaption_ = MakeLabel(this, tr("Date of Birth :"), 16, 40);
+  dateFormatLabel_ = MakeLabel(this, tr("(DD-MM-YYYY)"), 213, 40);
   dateFormatLabel_->setObjectName(QStringLiteral("dateFormatLabel"));
   dateFormat_ = dateFormatLabel_->text();
 }
 
 void SettingsDialog::createLifeExpectancyRow() {
-  lifeExpectancyCaption_ = MakeLabel(this, QStringLiteral("Life Expectancy :"), 16, 80);
-  yearsLabel_ = MakeLabel(this, QStringLiteral("(Years)"), 213, 80);
+  lifeExpectancyCaption_ = MakeLabel(this, tr("Life Expectancy :"), 16, 80);
+  yearsLabel_ = MakeLabel(this, tr("(Years)"), 213, 80);
 }
 
 void SettingsDialog::createTextBoxes() {
@@ -139,7 +139,7 @@ void SettingsDialog::createTextBoxes() {
   dateOfBirthEdit_ = new LimitedLineEdit(10, this);
   dateOfBirthEdit_->setObjectName(QStringLiteral("dateOfBirthEdit"));
   dateOfBirthEdit_->setGeometry(120, 36, 81, 20);
-  dateOfBirthEdit_->setAccessibleName(QStringLiteral("Date of birth"));
+  dateOfBirthEdit_->setAccessibleName(tr("Date of birth"));
   dateOfBirthEdit_->setAccessibleDescription(dateFormat_);
   dateOfBirthEdit_->setText(std::exchange(dateOfBirth_, QString()));
   dateOfBirthCaption_->setBuddy(dateOfBirthEdit_);
@@ -149,7 +149,7 @@ void SettingsDialog::createTextBoxes() {
   lifeExpectancySpin_->setGeometry(121, 75, 56, 22);
   lifeExpectancySpin_->setValue(lifeExpectancy_);
   lifeExpectancySpin_->setDecimalSeparator(QLatin1Char(CurrentLocale().sDecimal));
-  lifeExpectancySpin_->setAccessibleName(QStringLiteral("Life expectancy in years"));
+  lifeExpectancySpin_->setAccessibleName(tr("Life expectancy in years"));
   lifeExpectancySpin_->setAccessibleDescription(yearsLabel_->text());
   lifeExpectancyCaption_->setBuddy(lifeExpectancySpin_);
 
@@ -161,16 +161,16 @@ void SettingsDialog::createTextBoxes() {
 }
 
 void SettingsDialog::createFormatButtons() {
-  formatGroup_ = new QGroupBox(QStringLiteral("Date Output Formats :"), this);
+  formatGroup_ = new QGroupBox(tr("Date Output Formats :"), this);
   formatGroup_->setObjectName(QStringLiteral("formatGroup"));
   formatGroup_->setGeometry(16, 112, 289, 65);
 
   // The buttons belong to the dialog, drawn over the frame, so that the frame
   // does not make them exclusive.
-  colonRadio_ = new PairedRadioButton(QStringLiteral("Seperate Date output with ':'."), this);
+  colonRadio_ = new PairedRadioButton(tr("Seperate Date output with ':'."), this);
   colonRadio_->setObjectName(QStringLiteral("colonRadio"));
   colonRadio_->setGeometry(24, 132, 201, 17);
-  lettersRadio_ = new PairedRadioButton(QStringLiteral("Seperate Date output with 'y', 'd', 'h', 'm', 's'."), this);
+  lettersRadio_ = new PairedRadioButton(tr("Seperate Date output with 'y', 'd', 'h', 'm', 's'."), this);
   lettersRadio_->setObjectName(QStringLiteral("lettersRadio"));
   lettersRadio_->setGeometry(24, 152, 273, 17);
   colonRadio_->setPartner(lettersRadio_);

@@ -4,8 +4,8 @@
 // on ticking while it is open. No logging: the box is the whole report.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
-
 #include <exception>
 #include <utility>
 
@@ -35,7 +35,7 @@ void Guarded(Handler&& handler) {
   } catch (const std::exception& error) {
     ShowApplicationError(QString::fromUtf8(error.what()));
   } catch (...) {
-    ShowApplicationError(QStringLiteral("Unknown error"));
+    ShowApplicationError(QCoreApplication::translate("MessageBox", "Unknown error"));
   }
 }
 
