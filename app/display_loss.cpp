@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -48,6 +49,9 @@ bool IsDisplayLoss(const QString& message) {
   return message.startsWith(QLatin1String("The Wayland connection"));
 }
 
+// Qt's translation look-up may be called from any thread.
+std::string Outcome(const char* text) { return QCoreApplication::translate("Shutdown", text).toStdString(); }
+
 void SayWhyWeLeave(const std::string& reason, const std::string& outcome) {
   std::fprintf(stderr, "%s: %s %s\n", Loss().programName.c_str(), reason.c_str(), outcome.c_str());
   std::fflush(nullptr);
@@ -65,7 +69,10 @@ void SaveAndLeave(const std::string& reason) {
   } catch (const std::exception& e) {
     error = e.what();
   }
-  SayWhyWeLeave(reason, error.empty() ? "The settings were saved." : "The settings were not saved: " + error + ".");
+  SayWhyWeLeave(reason, error.empty() ? Outcome("The settings were saved.")
+                                      : QCoreApplication::translate("Shutdown", "The settings were not saved: %1.")
+                                            .arg(QString::fromStdString(error))
+                                            .toStdString());
   // _Exit, not exit: Qt's threads still run and its display objects are
   // half gone, and static destructors run under them could still crash the
   // program after a good save. The file is closed by now.
@@ -88,7 +95,7 @@ void HandOverToMainThread(const std::string& reason) {
     // given up.
     if (stage == DisplayLoss::kWatching && std::chrono::steady_clock::now() >= giveUpAt &&
         loss.stage.compare_exchange_strong(stage, DisplayLoss::kAbandoned)) {
-      SayWhyWeLeave(reason, "The settings were not saved.");
+      SayWhyWeLeave(reason, Outcome("The settings were not saved."));
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

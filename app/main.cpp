@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/display.h"
 #include "app/display_loss.h"
-#include "app/forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
 #include "platform/locale_values.h"
@@ -23,11 +23,10 @@
 
 namespace {
 
-// The settings are written from the controls when the display goes away;
-// only the main form knows them, and it is gone once the loop has ended.
-orvanta::DisplayLossGuard WatchForDisplayLoss() {
-  return orvanta::DisplayLossGuard(
-      [] { return orvanta::MainForm1 ? orvanta::MainForm1->saveForShutdown() : std::string(); });
+// The settings are written when the display goes away; only the main window
+// knows them, and it is gone once the loop has ended.
+orvanta::DisplayLossGuard WatchForDisplayLoss(orvanta::MainWindow* const& window) {
+  return orvanta::DisplayLossGuard([&window] { return window ? window->saveForShutdown() : std::string(); });
 }
 
 // Qt's own options, which QApplication takes out of the command line when
@@ -47,8 +46,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
   QCoreApplication core(argc, argv);
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("A desktop clock showing the date and time, the time you have left and your age."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "A desktop clock showing the date and time, the time you have left and your age."));
   // Qt spells its options with one dash (-platform xcb).
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
@@ -65,8 +64,11 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   }
   if (!parser.parse(QCoreApplication::arguments())) {
     const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.constData(),
-                 parser.errorText().toLocal8Bit().constData(), program.constData());
+    const QByteArray tryHelp = QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                                   .arg(QCoreApplication::applicationName())
+                                   .toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n%s\n", program.constData(), parser.errorText().toLocal8Bit().constData(),
+                 tryHelp.constData());
     return 2;
   }
   // Each prints and exits with status 0; process() is what lists Qt's own
@@ -112,22 +114,28 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
-  orvanta::CreateForms();
-  orvanta::MainForm1->setSettingsFile(orvanta::DefaultSettingsPath());
+  // The main window makes its dialogs; none shows yet.
+  orvanta::MainWindow* window = new orvanta::MainWindow;
+  window->setSettingsFile(orvanta::DefaultSettingsPath());
 
-  orvanta::ShutdownWatcher watcher([] {
-    if (const std::string error = orvanta::MainForm1->saveForShutdown(); !error.empty())
-      std::fprintf(stderr, "orvanta: The settings were not saved: %s.\n", error.c_str());
+  orvanta::ShutdownWatcher watcher([&window] {
+    if (!window) return;
+    if (const std::string error = window->saveForShutdown(); !error.empty())
+      std::fprintf(stderr, "orvanta: %s\n",
+                   QCoreApplication::translate("Shutdown", "The settings were not saved: %1.")
+                       .arg(QString::fromStdString(error))
+                       .toLocal8Bit()
+                       .constData());
     QCoreApplication::quit();
   });
-  const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss();
+  const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss(window);
 
-  orvanta::MainForm1->show();
+  window->show();
   // The icon, the program's picture rendered when it was built, is read once
   // the window shows; the window manager takes it whenever it comes.
-  orvanta::AfterFirstExpose(orvanta::MainForm1,
+  orvanta::AfterFirstExpose(window,
                             [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta-128.png"))); });
   app.exec();
-  orvanta::DestroyForms();
+  delete std::exchange(window, nullptr);
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "dialogs/modal_box.h"
 
-#include "platform/qt/glyphs.h"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -9,6 +7,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+
+#include "platform/qt/glyphs.h"
 
 namespace orvanta {
 
@@ -28,8 +28,8 @@ QPushButton* ModalBox::makeOKButton(int left, int top) {
   // The glyph is put on when the box first opens: drawing its round strokes
   // at start-up would page in maths code and tables the running clock never
   // uses again.
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
-  okButton_->setObjectName(QStringLiteral("OKButton"));
+  okButton_ = new QPushButton(tr("OK"), this);
+  okButton_->setObjectName(QStringLiteral("okButton"));
   okButton_->setGeometry(left, top, 77, 27);
   okButton_->setDefault(true);
   okButton_->setAutoDefault(true);

@@ -128,9 +128,10 @@ void ViewCatalogBeside(const QByteArray& programPath, const QString& productName
     ViewTextFile(catalog);
     return;
   }
-  ShowInformation(QStringLiteral("Quellan's Shareware Catalog is not in the same directory as ") + productName +
-                  QStringLiteral(".  ") + QStringLiteral("The required file 'catalog.txt' was included in the ") +
-                  QStringLiteral("distribution ZIP file.  Please unzip this file and try again."));
+  ShowInformation(TextFiles::tr("Quellan's Shareware Catalog is not in the same directory as %1.  "
+                                "The required file 'catalog.txt' was included in the "
+                                "distribution ZIP file.  Please unzip this file and try again.")
+                      .arg(productName));
 }
 
 void ViewCatalog(const QString& productName) { ViewCatalogBeside(ProgramPath(), productName); }

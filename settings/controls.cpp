@@ -121,7 +121,10 @@ SpinEdit::SpinEdit(int32_t minimum, int32_t maximum, QWidget* parent)
   setAccelerated(false);
   setFrame(true);
   lineEdit()->setAcceptDrops(true);
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+    lastText_ = text;
+    emit textChanged(text);
+  });
 }
 
 int32_t SpinEdit::value() const {

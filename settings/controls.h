@@ -71,6 +71,10 @@ class SpinEdit : public QAbstractSpinBox {
   // A sign and the ten digits of the widest 32-bit number.
   static constexpr int kLongestNumber = 11;
 
+ signals:
+  // Typed, pasted, stepped or set: whatever changed the text.
+  void textChanged(const QString& text);
+
  protected:
   StepEnabled stepEnabled() const override;
   QValidator::State validate(QString& input, int& pos) const override;

@@ -1,9 +1,5 @@
 #include "platform/qt/message_box.h"
 
-#include "platform/qt/fonts.h"
-
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -13,13 +9,19 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
-#include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+
+#include "platform/qt/fonts.h"
 
 namespace orvanta {
 namespace {
+
+// The boxes' own words, in one context for translators.
+QString BoxText(const char* text) { return QCoreApplication::translate("MessageBox", text); }
 
 QString& TitleHolder() {
   static QString title;
@@ -95,23 +97,36 @@ QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePa
 void ShowPlainMessage(const QString& text) {
   ScreenMessageBox box(QMessageBox::NoIcon, ProgramFileName(), text);
   box.setObjectName(QStringLiteral("PlainMessageBox"));
-  box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+  box.addButton(BoxText("&OK"), QMessageBox::AcceptRole);
   const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setFont(font);
   box.exec();
 }
 
 void ShowInformation(const QString& text) {
-  ScreenMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text);
+  ScreenMessageBox box(QMessageBox::Information, BoxText("Information"), text);
   box.setObjectName(QStringLiteral("InformationBox"));
-  box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+  box.addButton(BoxText("&OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
+QString ErrorText(const Exception& error) {
+  const QString subject = QString::fromStdString(error.subject());
+  switch (error.kind()) {
+    case ErrorKind::NotADate:
+      return QCoreApplication::translate("Errors", "'%1' is not a valid date").arg(subject);
+    case ErrorKind::CannotWrite:
+      return QCoreApplication::translate("Errors", "Unable to write to %1").arg(subject);
+    case ErrorKind::Other:
+      break;
+  }
+  return QString::fromStdString(error.message());
+}
+
 void ShowApplicationError(const QString& message) {
-  ScreenMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63), message + QLatin1Char('.'));
+  ScreenMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63), BoxText("%1.").arg(message));
   box.setObjectName(QStringLiteral("ApplicationErrorBox"));
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.addButton(BoxText("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 

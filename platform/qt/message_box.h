@@ -4,10 +4,12 @@
 // on ticking while it is open. No logging: the box is the whole report.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
-
 #include <exception>
 #include <utility>
+
+#include "platform/errors.h"
 
 namespace orvanta {
 
@@ -26,16 +28,21 @@ void ShowInformation(const QString& text);
 // the message followed by ".", one OK button.
 void ShowApplicationError(const QString& message);
 
+// The error's message in the user's language.
+QString ErrorText(const Exception& error);
+
 // Runs an event handler and shows whatever error leaves it in the general
 // error box, so no exception ever crosses the toolkit's own frames.
 template <typename Handler>
 void Guarded(Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
+  } catch (const Exception& error) {
+    ShowApplicationError(ErrorText(error));
   } catch (const std::exception& error) {
     ShowApplicationError(QString::fromUtf8(error.what()));
   } catch (...) {
-    ShowApplicationError(QStringLiteral("Unknown error"));
+    ShowApplicationError(QCoreApplication::translate("MessageBox", "Unknown error"));
   }
 }
 

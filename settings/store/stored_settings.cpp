@@ -51,4 +51,24 @@ std::string DefaultSettingsPath() {
   return dir.empty() ? std::string() : dir + "/" + std::string(kSettingsFileName);
 }
 
+ClockSettings ClockSettingsOf(const StoredSettings& stored) {
+  ClockSettings settings;
+  settings.dateOfBirth = stored.dateOfBirth;
+  settings.lifeExpectancy = stored.lifeExpectancy;
+  if (stored.ydhmsChecked)
+    settings.outputFormat = OutputFormat::Letters;
+  else if (stored.colonChecked)
+    settings.outputFormat = OutputFormat::Colon;
+  else
+    settings.outputFormat = std::nullopt;
+  return settings;
+}
+
+void PutClockSettings(StoredSettings& stored, const ClockSettings& settings) {
+  stored.dateOfBirth = settings.dateOfBirth;
+  stored.lifeExpectancy = std::clamp(settings.lifeExpectancy, kMinLifeExpectancy, kMaxLifeExpectancy);
+  stored.colonChecked = settings.outputFormat == OutputFormat::Colon;
+  stored.ydhmsChecked = settings.outputFormat == OutputFormat::Letters;
+}
+
 }  // namespace orvanta

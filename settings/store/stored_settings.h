@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "clock/span.h"
 
 namespace orvanta {
 
@@ -32,6 +35,25 @@ struct StoredSettings {
 
   friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
 };
+
+// What the user sets in the settings dialog, as the main window holds it
+// while the program runs; the window's place and size are the window's own.
+struct ClockSettings {
+  // The date of birth the user last confirmed (or the file gave), which a
+  // save writes whatever the date box shows meanwhile.
+  std::string dateOfBirth;
+  int32_t lifeExpectancy = 75;
+  // nullopt when neither format is chosen; the clock then counts in colons.
+  std::optional<OutputFormat> outputFormat = OutputFormat::Colon;
+
+  friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
+};
+
+// The file's two buttons read as the dialog applies them: the second one
+// checked wins, neither checked is no format.
+ClockSettings ClockSettingsOf(const StoredSettings& stored);
+// Puts the value's entries into stored, leaving the window's own.
+void PutClockSettings(StoredSettings& stored, const ClockSettings& settings);
 
 inline constexpr int32_t kMinLifeExpectancy = 1;
 inline constexpr int32_t kMaxLifeExpectancy = 200;

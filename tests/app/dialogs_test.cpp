@@ -18,20 +18,24 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/about_box.h"
-#include "dialogs/help_box.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_dialog.h"
 #include "dialogs/text_files.h"
 #include "fixture.h"
 #include "platform/free_memory.h"
 #include "platform/qt/fonts.h"
 #include "settings/controls.h"
-#include "settings/options_setup.h"
+#include "settings/settings_dialog.h"
 
 using namespace orvanta;
+using orvanta::testing::aboutDialog;
 using orvanta::testing::Child;
+using orvanta::testing::helpDialog;
+using orvanta::testing::mainWindow;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
 using orvanta::testing::ScopedEnv;
+using orvanta::testing::settingsDialog;
 using namespace std::chrono;
 
 namespace {
@@ -163,54 +167,54 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
-  MainForm1->Timer1Timer();
-  const QStringList before{Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(),
-                           Child<ValueLabel>(MainForm1, "Time_Lable")->text(),
-                           Child<ValueLabel>(MainForm1, "Age_Label")->text()};
+  mainWindow->onTick();
+  const QStringList before{Child<ValueLabel>(mainWindow, "dateTimeValue")->text(),
+                           Child<ValueLabel>(mainWindow, "timeLeftValue")->text(),
+                           Child<ValueLabel>(mainWindow, "ageValue")->text()};
   const auto labels = [] {
-    return QStringList{Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(),
-                       Child<ValueLabel>(MainForm1, "Time_Lable")->text(),
-                       Child<ValueLabel>(MainForm1, "Age_Label")->text()};
+    return QStringList{Child<ValueLabel>(mainWindow, "dateTimeValue")->text(),
+                       Child<ValueLabel>(mainWindow, "timeLeftValue")->text(),
+                       Child<ValueLabel>(mainWindow, "ageValue")->text()};
   };
 
   bool sawAboutBox = false;
   bool timerRanWhileOpen = true;
   QStringList whileOpen;
   OnNextModal([&](QWidget* modal) {
-    sawAboutBox = modal == AboutBox;
-    timerRanWhileOpen = Child<QTimer>(MainForm1, "Timer1")->isActive();
+    sawAboutBox = modal == aboutDialog;
+    timerRanWhileOpen = Child<QTimer>(mainWindow, "tickTimer")->isActive();
     // Time passes and the settings change, but nothing may reach the labels.
     program.clock.set(year{1998} / March / 15, 13, 45, 35);
-    Options_Setup->setDateOfBirthText(QStringLiteral("3/14/1998"));
-    Options_Setup->setLifeExpectancy(74);
+    settingsDialog->setDateOfBirthText(QStringLiteral("3/14/1998"));
+    settingsDialog->setLifeExpectancy(74);
     QTest::qWait(1300);
     whileOpen = labels();
-    Child<QPushButton>(AboutBox, "OKButton")->click();
+    Child<QPushButton>(aboutDialog, "okButton")->click();
   });
-  MainForm1->AboutOptionClick();
+  mainWindow->showAbout();
 
   QVERIFY(sawAboutBox);
   QVERIFY(!timerRanWhileOpen);
   QCOMPARE(whileOpen, before);
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("3/14/1998"));
-  QCOMPARE(MainForm1->clockState().lifeExpectancy, 74);
-  QVERIFY(!MainForm1->clockState().invalidDate);
-  QVERIFY(Child<QTimer>(MainForm1, "Timer1")->isActive());
-  QCOMPARE(Child<QTimer>(MainForm1, "Timer1")->interval(), 1000);
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("3/14/1998"));
+  QCOMPARE(mainWindow->clockState().lifeExpectancy, 74);
+  QVERIFY(!mainWindow->clockState().invalidDate);
+  QVERIFY(Child<QTimer>(mainWindow, "tickTimer")->isActive());
+  QCOMPARE(Child<QTimer>(mainWindow, "tickTimer")->interval(), 1000);
   // The first tick comes one interval later, not at once.
   QCOMPARE(labels(), before);
   QTRY_VERIFY_WITH_TIMEOUT(labels() != before, 3000);
   const QStringList afterTick = labels();
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
   QCOMPARE(afterTick, labels());
   QVERIFY(afterTick[0] != before[0] && afterTick[1] != before[1] && afterTick[2] != before[2]);
 
   // The hand-over leaves the invalid-date flag as it was.
-  Child<QTimer>(MainForm1, "Timer1")->stop();
-  MainForm1->clockState().invalidDate = true;
+  Child<QTimer>(mainWindow, "tickTimer")->stop();
+  mainWindow->clockState().invalidDate = true;
   OnNextModal([](QWidget* modal) { modal->close(); });
-  MainForm1->AboutOptionClick();
-  QVERIFY(MainForm1->clockState().invalidDate);
+  mainWindow->showAbout();
+  QVERIFY(mainWindow->clockState().invalidDate);
 }
 
 void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
@@ -225,10 +229,10 @@ void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
   QStringList shown;
   for (size_t opening = 0; opening < readings.size(); ++opening) {
     OnNextModal([&](QWidget* modal) {
-      shown << Child<QLabel>(AboutBox, "Label4")->text();
+      shown << Child<QLabel>(aboutDialog, "freeMemoryValue")->text();
       modal->close();
     });
-    MainForm1->AboutOptionClick();
+    mainWindow->showAbout();
   }
   QCOMPARE(taken, readings.size());
   // Nothing to read brings back "Free %", not the last figure.
@@ -245,7 +249,7 @@ void DialogsTest::boxesCloseOnEnterIgnoreEscAndKeepTheirPlace() {
   QFETCH(bool, about);
   Program program;
   program.start();
-  QDialog* box = about ? static_cast<QDialog*>(AboutBox) : static_cast<QDialog*>(HelpBox);
+  QDialog* box = about ? static_cast<QDialog*>(aboutDialog) : static_cast<QDialog*>(helpDialog);
   const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
 
   QPoint firstCentre;
@@ -275,24 +279,24 @@ void DialogsTest::boxesCloseOnEnterIgnoreEscAndKeepTheirPlace() {
 void DialogsTest::aboutBoxTextsFitTheirLines() {
   Program program;
   program.start();
-  QCOMPARE(AboutBox->productName(), QStringLiteral("Orvanta v1.5"));
-  for (const QLabel* line : {Child<QLabel>(AboutBox, "ProductName"), Child<QLabel>(AboutBox, "Author_and_Date"),
-                             Child<QLabel>(AboutBox, "Developed_using"), Child<QLabel>(AboutBox, "Copyright"),
-                             Child<QLabel>(AboutBox, "Comments")}) {
+  QCOMPARE(aboutDialog->productName(), QStringLiteral("Orvanta v1.5"));
+  for (const QLabel* line : {Child<QLabel>(aboutDialog, "productName"), Child<QLabel>(aboutDialog, "authorLine"),
+                             Child<QLabel>(aboutDialog, "toolsLine"), Child<QLabel>(aboutDialog, "copyrightLine"),
+                             Child<QLabel>(aboutDialog, "commentsLine")}) {
     QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
     QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width(),
              qPrintable(line->objectName() + QStringLiteral(" is cut off")));
   }
   // The picture is drawn at the first opening.
   OnNextModal([](QWidget* modal) {
-    QVERIFY(!Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().isNull());
-    QCOMPARE(Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().size(), QSize(171, 152));
+    QVERIFY(!Child<QLabel>(aboutDialog, "picture")->pixmap().isNull());
+    QCOMPARE(Child<QLabel>(aboutDialog, "picture")->pixmap().size(), QSize(171, 152));
     modal->close();
   });
-  AboutBox->exec();
-  QVERIFY(!Child<QLabel>(AboutBox, "ProgramIcon")->pixmap().isNull());
-  QCOMPARE(Child<QLabel>(AboutBox, "ProgramIcon")->size(), QSize(65, 57));
-  QVERIFY(Child<QLabel>(AboutBox, "ProgramIcon")->hasScaledContents());
+  aboutDialog->exec();
+  QVERIFY(!Child<QLabel>(aboutDialog, "picture")->pixmap().isNull());
+  QCOMPARE(Child<QLabel>(aboutDialog, "picture")->size(), QSize(65, 57));
+  QVERIFY(Child<QLabel>(aboutDialog, "picture")->hasScaledContents());
 }
 
 void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole_data() {
@@ -300,11 +304,11 @@ void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole_data() {
   QTest::addColumn<QString>("face");
   QTest::addColumn<int>("pixels");
   QTest::addColumn<bool>("bold");
-  QTest::newRow("settings") << "Options_Setup"
+  QTest::newRow("settings") << "settingsDialog"
                             << "MS Sans Serif" << 11 << true;
-  QTest::newRow("help box") << "HelpBox"
+  QTest::newRow("help box") << "helpDialog"
                             << "System" << 13 << false;
-  QTest::newRow("about box") << "AboutBox"
+  QTest::newRow("about box") << "aboutDialog"
                              << "MS Sans Serif" << 11 << true;
 }
 
@@ -317,7 +321,7 @@ void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole() {
   QFETCH(bool, bold);
   Program program;
   program.start();
-  auto* dialog = Child<QDialog>(MainForm1, box.toLatin1().constData());
+  auto* dialog = Child<QDialog>(mainWindow, box.toLatin1().constData());
   QSize openSize;
   OnNextModal([&](QWidget* modal) {
     QCOMPARE(modal->font().family(), DesignFamily(face));
@@ -342,12 +346,12 @@ void DialogsTest::boxesOpenInTheirFontsWithTheirTextsWhole() {
 void DialogsTest::okButtonsWearTheGlyphWhenOpen_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("button");
-  QTest::newRow("settings") << "Options_Setup"
-                            << "OKBtn";
-  QTest::newRow("help box") << "HelpBox"
-                            << "OKButton";
-  QTest::newRow("about box") << "AboutBox"
-                             << "OKButton";
+  QTest::newRow("settings") << "settingsDialog"
+                            << "okButton";
+  QTest::newRow("help box") << "helpDialog"
+                            << "okButton";
+  QTest::newRow("about box") << "aboutDialog"
+                             << "okButton";
 }
 
 // The glyph is drawn when a box first opens, not at start-up; every opening
@@ -357,9 +361,9 @@ void DialogsTest::okButtonsWearTheGlyphWhenOpen() {
   QFETCH(QString, button);
   Program program;
   program.start();
-  QDialog* dialog = box == QLatin1String("Options_Setup") ? static_cast<QDialog*>(Options_Setup)
-                    : box == QLatin1String("HelpBox")     ? static_cast<QDialog*>(HelpBox)
-                                                          : static_cast<QDialog*>(AboutBox);
+  QDialog* dialog = box == QLatin1String("settingsDialog") ? static_cast<QDialog*>(settingsDialog)
+                    : box == QLatin1String("helpDialog")   ? static_cast<QDialog*>(helpDialog)
+                                                           : static_cast<QDialog*>(aboutDialog);
   for (int opening = 0; opening < 2; ++opening) {
     QSize glyph;
     OnNextModal([&](QWidget* modal) {
@@ -509,12 +513,12 @@ void DialogsTest::viewerEndingWithAFailureIsReported() {
 void DialogsTest::clockTicksOnWhileTheViewerRuns() {
   Program program;
   program.start();
-  auto* timer = Child<QTimer>(MainForm1, "Timer1");
+  auto* timer = Child<QTimer>(mainWindow, "tickTimer");
   timer->start(1000);
   FakeViewer viewer(4, QStringLiteral("0"), true);
   BoxWatch boxes;
 
-  MainForm1->View_Readme_file_OptionClick();
+  mainWindow->viewReadme();
   QVERIFY(!viewer.ended());
   QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
   QSignalSpy ticks(timer, &QTimer::timeout);

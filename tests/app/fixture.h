@@ -1,6 +1,6 @@
 // Shared set-up for the widget tests: a simulated clock, the default locale,
-// a settings file in a fresh temporary directory and the four windows
-// created as the program creates them. Also a way to act on a modal box
+// a settings file in a fresh temporary directory and the main window with
+// its dialogs, made as the program makes them. Also a way to act on a modal box
 // from inside the event loop it runs. The toolkit-free scoped objects it
 // builds on are in support/.
 #pragma once
@@ -17,12 +17,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
-#include "app/forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/value_label.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_dialog.h"
 #include "platform/date_time.h"
 #include "platform/locale_values.h"
+#include "settings/settings_dialog.h"
 #include "support/scoped.h"
 
 namespace orvanta::testing {
@@ -37,15 +40,19 @@ T* Child(const QObject* owner, const char* name) {
   return child;
 }
 
+// The windows of the Program under test, one at a time, reached as the
+// tests reach any other widget; null when there is none.
+inline MainWindow* mainWindow = nullptr;
+inline SettingsDialog* settingsDialog = nullptr;
+inline AboutDialog* aboutDialog = nullptr;
+inline HelpDialog* helpDialog = nullptr;
+
 // The windows, and the clock, locale and settings directory they see; all
 // put back as they were when the program goes.
 class Program {
  public:
-  Program() {
-    CreateForms();
-    MainForm1->setSettingsPath(settingsPath());
-  }
-  ~Program() { DestroyForms(); }
+  Program() { makeWindows(); }
+  ~Program() { dropWindows(); }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -64,14 +71,35 @@ class Program {
   // Shows the main window (its show handler loads the settings) and stops the
   // real timer, so each test decides when a tick happens.
   void start() {
-    MainForm1->show();
-    Child<QTimer>(MainForm1, "Timer1")->stop();
+    mainWindow->show();
+    Child<QTimer>(mainWindow, "tickTimer")->stop();
+  }
+
+  // The windows gone and made anew, as at the program's next start; the
+  // settings file, clock and locale stay.
+  void restart() {
+    dropWindows();
+    makeWindows();
   }
 
   QTemporaryDir dir;
   ScopedSimulatedClock clock;
 
  private:
+  void makeWindows() {
+    mainWindow = new MainWindow;
+    settingsDialog = Child<SettingsDialog>(mainWindow, "settingsDialog");
+    aboutDialog = Child<AboutDialog>(mainWindow, "aboutDialog");
+    helpDialog = Child<HelpDialog>(mainWindow, "helpDialog");
+    mainWindow->setSettingsPath(settingsPath());
+  }
+  void dropWindows() {
+    helpDialog = nullptr;
+    aboutDialog = nullptr;
+    settingsDialog = nullptr;
+    delete std::exchange(mainWindow, nullptr);
+  }
+
   ScopedEnv settingsHome_{"XDG_CONFIG_HOME", dir.path().toStdString()};
   ScopedLocaleValues locale_;
 };

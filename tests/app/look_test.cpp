@@ -21,21 +21,25 @@
 #include <cmath>
 
 #include "app/scale.h"
-#include "dialogs/about_box.h"
-#include "dialogs/help_box.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_dialog.h"
 #include "fixture.h"
 #include "platform/qt/fonts.h"
 #include "settings/controls.h"
-#include "settings/options_setup.h"
+#include "settings/settings_dialog.h"
 #include "settings/store/stored_settings.h"
 #include "tests/e2e/contrast.h"
 
 using namespace orvanta;
+using orvanta::testing::aboutDialog;
 using orvanta::testing::Child;
 using orvanta::testing::Contrast;
+using orvanta::testing::helpDialog;
 using orvanta::testing::InkContrast;
+using orvanta::testing::mainWindow;
 using orvanta::testing::Program;
 using orvanta::testing::ScopedEnv;
+using orvanta::testing::settingsDialog;
 
 namespace {
 
@@ -119,17 +123,18 @@ QRect TitleArea(QGroupBox* group) {
 // at as the user first sees them.
 void OpenBoxes() {
   for (QWidget* box :
-       {static_cast<QWidget*>(Options_Setup), static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(HelpBox)})
+       {static_cast<QWidget*>(settingsDialog), static_cast<QWidget*>(aboutDialog), static_cast<QWidget*>(helpDialog)})
     box->show();
 }
 
 // Every text of the three windows that stands on the window's own colour.
 QList<QLabel*> PlainLabels() {
   QList<QLabel*> labels;
-  for (QWidget* window : {static_cast<QWidget*>(MainForm1), static_cast<QWidget*>(Options_Setup),
-                          static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(HelpBox)})
+  for (QWidget* window : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(settingsDialog),
+                          static_cast<QWidget*>(aboutDialog), static_cast<QWidget*>(helpDialog)})
     for (QLabel* label : window->findChildren<QLabel*>())
-      if (label->parentWidget() != Child<QWidget>(MainForm1, "Panel1") && !label->text().isEmpty()) labels << label;
+      if (label->parentWidget() != Child<QWidget>(mainWindow, "valuePanel") && !label->text().isEmpty())
+        labels << label;
   return labels;
 }
 
@@ -191,17 +196,17 @@ void LookTest::designFacesMapToTheExpectedFace() {
 void LookTest::mainWindowCaptionsAreWholeAndClearOfThePanel() {
   Program program;
   program.start();
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
   QList<QWidget*> row;
-  for (const char* name : {"Label1", "Time_Left_Label", "Label3"}) {
-    auto* caption = Child<QLabel>(MainForm1, name);
+  for (const char* name : {"dateTimeCaption", "timeLeftCaption", "ageCaption"}) {
+    auto* caption = Child<QLabel>(mainWindow, name);
     QVERIFY2(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()),
              qPrintable(Describe(caption)));
     row << caption;
   }
-  row << Child<QWidget>(MainForm1, "Panel1");
+  row << Child<QWidget>(mainWindow, "valuePanel");
   CheckApart(row);
-  for (QWidget* widget : row) CheckInside(widget, MainForm1->centralWidget()->rect());
+  for (QWidget* widget : row) CheckInside(widget, mainWindow->centralWidget()->rect());
 }
 
 void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
@@ -209,29 +214,29 @@ void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
   program.start();  // the show handler puts the locale's format into its label
   OpenBoxes();
   QList<QWidget*> controls;
-  for (QLabel* label : Options_Setup->findChildren<QLabel*>()) {
+  for (QLabel* label : settingsDialog->findChildren<QLabel*>()) {
     QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(Describe(label)));
     controls << label;
   }
-  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
-  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
-    auto* radio = Child<QRadioButton>(Options_Setup, name);
+  auto* group = Child<QGroupBox>(settingsDialog, "formatGroup");
+  for (const char* name : {"colonRadio", "lettersRadio"}) {
+    auto* radio = Child<QRadioButton>(settingsDialog, name);
     QVERIFY2(TextArea(radio).width() >= radio->fontMetrics().horizontalAdvance(radio->text()),
              qPrintable(Describe(radio)));
     CheckInside(radio, group->geometry());
     controls << radio;
   }
   QVERIFY(TitleArea(group).width() >= group->fontMetrics().horizontalAdvance(group->title()));
-  controls << Child<QWidget>(Options_Setup, "Date_of_Birth_EditBox")
-           << Child<QWidget>(Options_Setup, "Life_Expectancy_SpinEdit") << Child<QWidget>(Options_Setup, "OKBtn");
+  controls << Child<QWidget>(settingsDialog, "dateOfBirthEdit") << Child<QWidget>(settingsDialog, "lifeExpectancySpin")
+           << Child<QWidget>(settingsDialog, "okButton");
   CheckApart(controls);
-  const QRect bevel = Child<QWidget>(Options_Setup, "Bevel2")->geometry();
+  const QRect bevel = Child<QWidget>(settingsDialog, "controlsFrame")->geometry();
   CheckInside(group, bevel);
   for (QWidget* control : controls)
     if (control->y() < bevel.bottom()) CheckInside(control, bevel);
-  for (QWidget* control : controls) CheckInside(control, Options_Setup->rect());
-  CheckInside(Child<QWidget>(Options_Setup, "Bevel2"), Options_Setup->rect());
-  QCOMPARE(Options_Setup->minimumSize(), Options_Setup->maximumSize());
+  for (QWidget* control : controls) CheckInside(control, settingsDialog->rect());
+  CheckInside(Child<QWidget>(settingsDialog, "controlsFrame"), settingsDialog->rect());
+  QCOMPARE(settingsDialog->minimumSize(), settingsDialog->maximumSize());
 }
 
 void LookTest::textsReadUnderALightAndADarkPalette_data() {
@@ -245,10 +250,10 @@ void LookTest::textsReadUnderALightAndADarkPalette() {
   ScopedPalette palette(dark ? DarkPalette() : QApplication::style()->standardPalette());
   Program program;
   program.start();
-  Options_Setup->applySettings([] {
-    StoredSettings settings;
-    settings.colonChecked = false;
-    settings.ydhmsChecked = false;
+  settingsDialog->setDateOfBirthText(QString());
+  settingsDialog->setSettings([] {
+    ClockSettings settings;
+    settings.outputFormat = std::nullopt;
     return settings;
   }());
   OpenBoxes();
@@ -256,11 +261,11 @@ void LookTest::textsReadUnderALightAndADarkPalette() {
   for (QLabel* label : PlainLabels())
     QVERIFY2(InkContrast(Shot(label, label->rect())) >= 4.5,
              qPrintable(Describe(label) + QStringLiteral(": %1").arg(InkContrast(Shot(label, label->rect())))));
-  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
-    auto* radio = Child<QRadioButton>(Options_Setup, name);
+  for (const char* name : {"colonRadio", "lettersRadio"}) {
+    auto* radio = Child<QRadioButton>(settingsDialog, name);
     QVERIFY2(InkContrast(Shot(radio, TextArea(radio))) >= 4.5, qPrintable(Describe(radio)));
   }
-  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
+  auto* group = Child<QGroupBox>(settingsDialog, "formatGroup");
   QVERIFY2(InkContrast(Shot(group, TitleArea(group))) >= 4.5,
            qPrintable(QStringLiteral("group title: %1").arg(InkContrast(Shot(group, TitleArea(group))))));
 }
@@ -272,8 +277,8 @@ void LookTest::uncheckedRadioCirclesStayVisible() {
   ScopedPalette palette(dark ? DarkPalette() : QApplication::style()->standardPalette());
   Program program;
   program.start();
-  auto* colon = Child<QRadioButton>(Options_Setup, "Colon_RadioButton");
-  auto* letters = Child<QRadioButton>(Options_Setup, "YDHMS_RadioButton");
+  auto* colon = Child<QRadioButton>(settingsDialog, "colonRadio");
+  auto* letters = Child<QRadioButton>(settingsDialog, "lettersRadio");
   letters->setChecked(true);
   QVERIFY(!colon->isChecked());
   OpenBoxes();
@@ -288,27 +293,28 @@ void LookTest::everyTextShowsWhereItsControlStands() {
   ScopedPalette palette(QApplication::style()->standardPalette());
   Program program;
   program.start();
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
   OpenBoxes();
   QList<QPair<QWidget*, QRect>> texts;
-  for (const char* name : {"Label1", "Time_Left_Label", "Label3", "Current_Date_Label", "Time_Lable", "Age_Label"}) {
-    auto* widget = Child<QWidget>(MainForm1, name);
+  for (const char* name :
+       {"dateTimeCaption", "timeLeftCaption", "ageCaption", "dateTimeValue", "timeLeftValue", "ageValue"}) {
+    auto* widget = Child<QWidget>(mainWindow, name);
     texts.append({widget, widget->rect()});
   }
-  for (QLabel* label : Options_Setup->findChildren<QLabel*>()) texts.append({label, label->rect()});
-  for (const char* name : {"Colon_RadioButton", "YDHMS_RadioButton"}) {
-    auto* radio = Child<QRadioButton>(Options_Setup, name);
+  for (QLabel* label : settingsDialog->findChildren<QLabel*>()) texts.append({label, label->rect()});
+  for (const char* name : {"colonRadio", "lettersRadio"}) {
+    auto* radio = Child<QRadioButton>(settingsDialog, name);
     texts.append({radio, TextArea(radio)});
   }
-  auto* group = Child<QGroupBox>(Options_Setup, "RadioGroup1");
+  auto* group = Child<QGroupBox>(settingsDialog, "formatGroup");
   texts.append({group, TitleArea(group)});
   // The boxes' texts, on their own background, and the button's caption.
-  for (const char* name : {"Date_of_Birth_EditBox", "Life_Expectancy_SpinEdit", "OKBtn"}) {
-    auto* widget = Child<QWidget>(Options_Setup, name);
+  for (const char* name : {"dateOfBirthEdit", "lifeExpectancySpin", "okButton"}) {
+    auto* widget = Child<QWidget>(settingsDialog, name);
     texts.append({widget, widget->rect()});
   }
   QHash<QWidget*, QImage> pictures;
-  for (QWidget* window : {static_cast<QWidget*>(MainForm1), static_cast<QWidget*>(Options_Setup)}) {
+  for (QWidget* window : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(settingsDialog)}) {
     pictures.insert(window, AsPainted(window));
     QVERIFY2(!pictures[window].isNull(), qPrintable(window->objectName() + QStringLiteral(" was not exposed")));
   }
@@ -351,35 +357,35 @@ void LookTest::scaleFactorsQtCannotDrawAtAreHeldBack() {
 void LookTest::mainWindowSizeIsFixedAtTheSizeTheTickSets() {
   Program program;
   program.start();
-  Options_Setup->setDateOfBirthText(QStringLiteral("1/1/1960"));
-  MainForm1->Timer1Timer();
-  const QSize colonSize = MainForm1->size();
-  QCOMPARE(MainForm1->minimumSize(), colonSize);
-  QCOMPARE(MainForm1->maximumSize(), colonSize);
+  settingsDialog->setDateOfBirthText(QStringLiteral("1/1/1960"));
+  mainWindow->onTick();
+  const QSize colonSize = mainWindow->size();
+  QCOMPARE(mainWindow->minimumSize(), colonSize);
+  QCOMPARE(mainWindow->maximumSize(), colonSize);
 
   // A longer text: the fixed size follows.
-  Child<QRadioButton>(Options_Setup, "YDHMS_RadioButton")->setChecked(true);
-  MainForm1->Timer1Timer();
-  QVERIFY(MainForm1->width() > colonSize.width());
-  QCOMPARE(MainForm1->minimumSize(), MainForm1->size());
-  QCOMPARE(MainForm1->maximumSize(), MainForm1->size());
-  const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
-  QCOMPARE(MainForm1->clientWidth(), 8 + panel->x() + panel->width());
+  Child<QRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
+  mainWindow->onTick();
+  QVERIFY(mainWindow->width() > colonSize.width());
+  QCOMPARE(mainWindow->minimumSize(), mainWindow->size());
+  QCOMPARE(mainWindow->maximumSize(), mainWindow->size());
+  const QFrame* panel = Child<QFrame>(mainWindow, "valuePanel");
+  QCOMPARE(mainWindow->clientWidth(), 8 + panel->x() + panel->width());
 }
 
 void LookTest::dialogsHaveTheirCaptionBarButtonsAndOwner() {
   Program program;
-  for (QWidget* box : {static_cast<QWidget*>(Options_Setup), static_cast<QWidget*>(HelpBox)}) {
+  for (QWidget* box : {static_cast<QWidget*>(settingsDialog), static_cast<QWidget*>(helpDialog)}) {
     const Qt::WindowFlags flags = box->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(box->parentWidget(), static_cast<QWidget*>(MainForm1));
+    QCOMPARE(box->parentWidget(), static_cast<QWidget*>(mainWindow));
   }
-  const Qt::WindowFlags about = AboutBox->windowFlags();
+  const Qt::WindowFlags about = aboutDialog->windowFlags();
   QVERIFY(about & Qt::CustomizeWindowHint);
   QVERIFY(!(about & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                      Qt::WindowSystemMenuHint)));
-  QCOMPARE(AboutBox->parentWidget(), static_cast<QWidget*>(MainForm1));
+  QCOMPARE(aboutDialog->parentWidget(), static_cast<QWidget*>(mainWindow));
 }
 
 QTEST_MAIN(LookTest)

@@ -8,6 +8,7 @@
 
 using namespace orvanta;
 using orvanta::testing::Child;
+using orvanta::testing::mainWindow;
 
 class TimerAccuracyTest : public QObject {
   Q_OBJECT
@@ -24,11 +25,11 @@ void TimerAccuracyTest::noSecondIsSkippedOrShownTwice() {
   locale.iTime = 1;
   locale.iTLZero = 1;
   const testing::ScopedLocaleValues twentyFourHours(locale);
-  MainForm1->show();
+  mainWindow->show();
 
   QList<int> seconds;
-  QObject::connect(Child<QTimer>(MainForm1, "Timer1"), &QTimer::timeout, [&] {
-    const QStringList parts = Child<ValueLabel>(MainForm1, "Current_Date_Label")->text().split(QLatin1Char(' '));
+  QObject::connect(Child<QTimer>(mainWindow, "tickTimer"), &QTimer::timeout, [&] {
+    const QStringList parts = Child<ValueLabel>(mainWindow, "dateTimeValue")->text().split(QLatin1Char(' '));
     if (parts.size() < 2) return;  // the first second after midnight shows the date alone
     const QStringList hms = parts.last().split(QLatin1Char(':'));
     seconds << hms[0].toInt() * 3600 + hms[1].toInt() * 60 + hms[2].toInt();

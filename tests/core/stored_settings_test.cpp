@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/ini_file.h"
@@ -187,6 +188,57 @@ TEST(WriteStoredSettings, AFailedSaveLeavesTheOldFileWhole) {
 
   IniFile memory = IniFile::FromContent("");
   EXPECT_THROW(WriteStoredSettings(memory, s), Exception);
+}
+
+// The two buttons' entries become one format as the dialog applies them,
+// and go back out as the two entries a save writes.
+TEST(ClockSettings, ReadsTheFormatAsTheButtonsApplyAndWritesItBack) {
+  const struct {
+    bool colon;
+    bool ydhms;
+    std::optional<OutputFormat> format;
+    bool colonWritten;
+    bool ydhmsWritten;
+  } kCases[] = {
+      {true, false, OutputFormat::Colon, true, false},
+      {false, true, OutputFormat::Letters, false, true},
+      {true, true, OutputFormat::Letters, false, true},
+      {false, false, std::nullopt, false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "colon=" << c.colon << " ydhms=" << c.ydhms);
+    StoredSettings stored = Defaults([](StoredSettings& s) {
+      s.dateOfBirth = "7/4/1976";
+      s.lifeExpectancy = 60;
+    });
+    stored.colonChecked = c.colon;
+    stored.ydhmsChecked = c.ydhms;
+    const ClockSettings settings = ClockSettingsOf(stored);
+    EXPECT_EQ(settings.dateOfBirth, "7/4/1976");
+    EXPECT_EQ(settings.lifeExpectancy, 60);
+    EXPECT_EQ(settings.outputFormat, c.format);
+
+    StoredSettings written;
+    written.windowTop = 17;
+    written.panelWidth = 333;
+    PutClockSettings(written, settings);
+    EXPECT_EQ(written.dateOfBirth, "7/4/1976");
+    EXPECT_EQ(written.lifeExpectancy, 60);
+    EXPECT_EQ(written.colonChecked, c.colonWritten);
+    EXPECT_EQ(written.ydhmsChecked, c.ydhmsWritten);
+    EXPECT_EQ(written.windowTop, 17);
+    EXPECT_EQ(written.panelWidth, 333);
+  }
+}
+
+TEST(ClockSettings, WritesTheLifeExpectancyClamped) {
+  for (const auto& [years, kept] : {std::pair{0, 1}, {-7, 1}, {1, 1}, {200, 200}, {201, 200}, {99999, 200}}) {
+    ClockSettings settings;
+    settings.lifeExpectancy = years;
+    StoredSettings written;
+    PutClockSettings(written, settings);
+    EXPECT_EQ(written.lifeExpectancy, kept) << years;
+  }
 }
 
 }  // namespace

@@ -12,24 +12,26 @@
 #include "fixture.h"
 #include "platform/date_text.h"
 #include "settings/controls.h"
-#include "settings/options_setup.h"
+#include "settings/settings_dialog.h"
 
 using namespace orvanta;
 using orvanta::testing::Child;
 using orvanta::testing::CloseBox;
+using orvanta::testing::mainWindow;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
+using orvanta::testing::settingsDialog;
 using namespace std::chrono;
 
 namespace {
 
 void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, bool colon) {
-  Options_Setup->setDateOfBirthText(dateOfBirth);
-  Options_Setup->setLifeExpectancy(lifeExpectancy);
-  (colon ? Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")
-         : Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton"))
+  settingsDialog->setDateOfBirthText(dateOfBirth);
+  settingsDialog->setLifeExpectancy(lifeExpectancy);
+  (colon ? Child<PairedRadioButton>(settingsDialog, "colonRadio")
+         : Child<PairedRadioButton>(settingsDialog, "lettersRadio"))
       ->setChecked(true);
-  auto& state = MainForm1->clockState();
+  auto& state = mainWindow->clockState();
   state.dateOfBirthText = dateOfBirth.toStdString();
   state.lifeExpectancy = static_cast<int16_t>(lifeExpectancy);
   state.invalidDate = false;
@@ -37,7 +39,7 @@ void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, 
 
 }  // namespace
 
-class MainFormTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -63,28 +65,28 @@ class MainFormTest : public QObject {
   void menuCommandsRunOnceTheTriggerHasReturned();
 };
 
-void MainFormTest::firstRunUsesTheDefaults() {
+void MainWindowTest::firstRunUsesTheDefaults() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
-  QCOMPARE(MainForm1->x(), 250);
-  QCOMPARE(MainForm1->y(), 300);
+  QCOMPARE(mainWindow->x(), 250);
+  QCOMPARE(mainWindow->y(), 300);
   // The full year, so that the text reads back as today and not 1898.
-  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("3/15/1998"));
-  QCOMPARE(Options_Setup->lifeExpectancy(), 75);
-  QVERIFY(Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
-  QVERIFY(!Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked());
-  QCOMPARE(MainForm1->windowTitle(), QStringLiteral("Orvanta v1.5"));
-  QCOMPARE(Options_Setup->windowTitle(), QStringLiteral("Orvanta v1.5 Setup ..."));
-  QCOMPARE(Child<QLabel>(Options_Setup, "date_format_Label")->text(), QStringLiteral("m/d/yyyy"));
+  QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("3/15/1998"));
+  QCOMPARE(settingsDialog->lifeExpectancy(), 75);
+  QVERIFY(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+  QVERIFY(!Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
+  QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Orvanta v1.5"));
+  QCOMPARE(settingsDialog->windowTitle(), QStringLiteral("Orvanta v1.5 Setup ..."));
+  QCOMPARE(Child<QLabel>(settingsDialog, "dateFormatLabel")->text(), QStringLiteral("m/d/yyyy"));
 
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("74:364:04:14:30"));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("00:00:13:45:30"));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("3/15/98 1:45:30 pm"));
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("74:364:04:14:30"));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("00:00:13:45:30"));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "dateTimeValue")->text(), QStringLiteral("3/15/98 1:45:30 pm"));
 }
 
-void MainFormTest::tickWritesTheLabelsAndSizesTheWindow_data() {
+void MainWindowTest::tickWritesTheLabelsAndSizesTheWindow_data() {
   QTest::addColumn<QString>("dateOfBirth");
   QTest::addColumn<int>("lifeExpectancy");
   QTest::addColumn<bool>("colon");
@@ -98,7 +100,7 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow_data() {
                                        << "00y 00d 13h 45m 30s";
 }
 
-void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
+void MainWindowTest::tickWritesTheLabelsAndSizesTheWindow() {
   QFETCH(QString, dateOfBirth);
   QFETCH(int, lifeExpectancy);
   QFETCH(bool, colon);
@@ -109,46 +111,47 @@ void MainFormTest::tickWritesTheLabelsAndSizesTheWindow() {
   program.start();
   SetDateAndFormat(program, dateOfBirth, lifeExpectancy, colon);
 
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), timeLeft);
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), age);
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), timeLeft);
+  QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), age);
 
   // Each label fits its text; the panel is 24 pixels wider than the widest
   // and the window's client area follows the panel.
   int widest = 0;
-  for (ValueLabel* label : {Child<ValueLabel>(MainForm1, "Current_Date_Label"),
-                            Child<ValueLabel>(MainForm1, "Time_Lable"), Child<ValueLabel>(MainForm1, "Age_Label")}) {
+  for (ValueLabel* label :
+       {Child<ValueLabel>(mainWindow, "dateTimeValue"), Child<ValueLabel>(mainWindow, "timeLeftValue"),
+        Child<ValueLabel>(mainWindow, "ageValue")}) {
     QCOMPARE(label->size(), label->sizeHint());
     widest = std::max(widest, label->width());
   }
-  QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->width(), widest + 24);
-  const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
-  QCOMPARE(MainForm1->clientWidth(), 8 + panel->x() + panel->width());
-  QCOMPARE(MainForm1->clientHeight(), 85);
+  QCOMPARE(Child<QFrame>(mainWindow, "valuePanel")->width(), widest + 24);
+  const QFrame* panel = Child<QFrame>(mainWindow, "valuePanel");
+  QCOMPARE(mainWindow->clientWidth(), 8 + panel->x() + panel->width());
+  QCOMPARE(mainWindow->clientHeight(), 85);
 }
 
-void MainFormTest::deadFromMidnightKeepsTheLastSecondsAge() {
+void MainWindowTest::deadFromMidnightKeepsTheLastSecondsAge() {
   Program program;
   program.start();
   SetDateAndFormat(program, QStringLiteral("1/1/1960"), 75, true);
 
   program.clock.set(year{2034} / December / 31, 17, 59, 59);
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("00:00:00:00:01"));
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("00:00:00:00:01"));
   program.clock.set(year{2034} / December / 31, 23, 59, 59, 25);
-  MainForm1->Timer1Timer();
-  const QString lastAge = Child<ValueLabel>(MainForm1, "Age_Label")->text();
+  mainWindow->onTick();
+  const QString lastAge = Child<ValueLabel>(mainWindow, "ageValue")->text();
   QCOMPARE(lastAge, QStringLiteral("75:00:23:59:59"));
 
   program.clock.set(year{2035} / January / 1, 0, 0, 0);
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, you are dead."));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), lastAge);
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("1/1/35"));
-  const int deadWidth = Child<ValueLabel>(MainForm1, "Time_Lable")->width();
-  QCOMPARE(Child<QFrame>(MainForm1, "Panel1")->width(),
-           std::max({deadWidth, lastAge.isEmpty() ? 0 : Child<ValueLabel>(MainForm1, "Age_Label")->width(),
-                     Child<ValueLabel>(MainForm1, "Current_Date_Label")->width()}) +
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("Sorry, you are dead."));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), lastAge);
+  QCOMPARE(Child<ValueLabel>(mainWindow, "dateTimeValue")->text(), QStringLiteral("1/1/35"));
+  const int deadWidth = Child<ValueLabel>(mainWindow, "timeLeftValue")->width();
+  QCOMPARE(Child<QFrame>(mainWindow, "valuePanel")->width(),
+           std::max({deadWidth, lastAge.isEmpty() ? 0 : Child<ValueLabel>(mainWindow, "ageValue")->width(),
+                     Child<ValueLabel>(mainWindow, "dateTimeValue")->width()}) +
                24);
 
   // A start long after: the same age, never the placeholder.
@@ -156,11 +159,11 @@ void MainFormTest::deadFromMidnightKeepsTheLastSecondsAge() {
   later.clock.set(year{2040} / June / 5, 12, 0, 0);
   later.writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=75\n");
   later.start();
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), lastAge);
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), lastAge);
 }
 
-void MainFormTest::invalidDateIsReportedOnceWhileTheDateAndTimeGoOn() {
+void MainWindowTest::invalidDateIsReportedOnceWhileTheDateAndTimeGoOn() {
   Program program;
   program.clock.set(year{2026} / December / 22, 10, 0, 0);
   program.start();
@@ -172,31 +175,31 @@ void MainFormTest::invalidDateIsReportedOnceWhileTheDateAndTimeGoOn() {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("'31/12/1999' is not a valid date"));
-    QCOMPARE(box->windowTitle(), QStringLiteral("main_form_test"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("main_window_test"));
     QCOMPARE(box->icon(), QMessageBox::NoIcon);
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->buttons().first()->text(), QStringLiteral("&OK"));
-    QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("12/22/2026"));
-    QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
+    QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("12/22/2026"));
+    QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("Sorry, invalid date."));
     // A tick arriving while the box is open does not ask again, and the
     // date and time go on behind it.
     program.clock.set(year{2026} / December / 22, 10, 0, 1);
-    MainForm1->Timer1Timer();
+    mainWindow->onTick();
     QCOMPARE(QApplication::activeModalWidget(), modal);
-    QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("12/22/26 10:00:01 am"));
+    QCOMPARE(Child<ValueLabel>(mainWindow, "dateTimeValue")->text(), QStringLiteral("12/22/26 10:00:01 am"));
     CloseBox(modal);
   });
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
   QCOMPARE(boxes, 1);
-  QVERIFY(MainForm1->clockState().invalidDate);
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("31/12/1999"));
+  QVERIFY(mainWindow->clockState().invalidDate);
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("31/12/1999"));
 
   program.clock.set(year{2026} / December / 22, 10, 0, 7);
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Current_Date_Label")->text(), QStringLiteral("12/22/26 10:00:07 am"));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "dateTimeValue")->text(), QStringLiteral("12/22/26 10:00:07 am"));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("Sorry, invalid date."));
   // The age was never worked out: its placeholder stays.
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("?????????"));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("?????????"));
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -204,19 +207,19 @@ namespace {
 
 // What the windows show of one entry after loading, as text.
 using Shown = QString (*)();
-QString ShownTop() { return QString::number(MainForm1->y()); }
-QString ShownLeft() { return QString::number(MainForm1->x()); }
-QString ShownDateOfBirth() { return Options_Setup->dateOfBirthText(); }
-QString ShownLifeExpectancy() { return QString::number(Options_Setup->lifeExpectancy()); }
+QString ShownTop() { return QString::number(mainWindow->y()); }
+QString ShownLeft() { return QString::number(mainWindow->x()); }
+QString ShownDateOfBirth() { return settingsDialog->dateOfBirthText(); }
+QString ShownLifeExpectancy() { return QString::number(settingsDialog->lifeExpectancy()); }
 QString ShownFormat() {
-  const bool colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked();
-  const bool letters = Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked();
+  const bool colon = Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked();
+  const bool letters = Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked();
   return colon ? QStringLiteral("colon") : letters ? QStringLiteral("letters") : QStringLiteral("neither");
 }
 
 }  // namespace
 
-void MainFormTest::loadReadsEachEntryAsWritten_data() {
+void MainWindowTest::loadReadsEachEntryAsWritten_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<Shown>("shown");
   QTest::addColumn<QString>("expected");
@@ -238,7 +241,7 @@ void MainFormTest::loadReadsEachEntryAsWritten_data() {
   QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n\xff\xfe") << &ShownDateOfBirth << "3/15/1998";
 }
 
-void MainFormTest::loadReadsEachEntryAsWritten() {
+void MainWindowTest::loadReadsEachEntryAsWritten() {
   QFETCH(QByteArray, file);
   QFETCH(Shown, shown);
   QFETCH(QString, expected);
@@ -248,28 +251,28 @@ void MainFormTest::loadReadsEachEntryAsWritten() {
   program.start();
   QCOMPARE(shown(), expected);
   // Whatever the file says, the two buttons are never both checked.
-  QVERIFY(!(Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked() &&
-            Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked()));
-  QCOMPARE(QString::fromStdString(MainForm1->clockState().dateOfBirthText), Options_Setup->dateOfBirthText());
+  QVERIFY(!(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked() &&
+            Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked()));
+  QCOMPARE(QString::fromStdString(mainWindow->clockState().dateOfBirthText), settingsDialog->dateOfBirthText());
 }
 
 // The dialog's boxes are made when it first opens; until then it holds their
 // values itself, with the boxes' rules, and hands them on at the opening.
-void MainFormTest::settingsKeptWhileTheDialogIsUnopened() {
+void MainWindowTest::settingsKeptWhileTheDialogIsUnopened() {
   Program program;
   program.writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=500\n");
   program.start();
-  QVERIFY(!Options_Setup->findChild<LimitedLineEdit*>());
-  QVERIFY(!Options_Setup->findChild<SpinEdit*>());
-  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("1/1/1960"));
-  QCOMPARE(Options_Setup->lifeExpectancy(), 200);
+  QVERIFY(!settingsDialog->findChild<LimitedLineEdit*>());
+  QVERIFY(!settingsDialog->findChild<SpinEdit*>());
+  QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("1/1/1960"));
+  QCOMPARE(settingsDialog->lifeExpectancy(), 200);
   const int clamped[][2] = {{0, 1}, {-5, 1}, {75, 75}, {200, 200}, {201, 200}};
   for (const auto& [years, kept] : clamped) {
-    Options_Setup->setLifeExpectancy(years);
-    QCOMPARE(Options_Setup->lifeExpectancy(), kept);
+    settingsDialog->setLifeExpectancy(years);
+    QCOMPARE(settingsDialog->lifeExpectancy(), kept);
   }
-  Options_Setup->setLifeExpectancy(500);
-  QVERIFY(MainForm1->close());
+  settingsDialog->setLifeExpectancy(500);
+  QVERIFY(mainWindow->close());
   const QByteArray written = program.readSettings();
   QVERIFY2(written.contains("\ndate_of_birth=1/1/1960\nlife_expectancy=200\n"), written.constData());
 
@@ -277,36 +280,36 @@ void MainFormTest::settingsKeptWhileTheDialogIsUnopened() {
   QString shownDate;
   QString shownYears;
   OnNextModal([&](QWidget* modal) {
-    shownDate = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text();
-    shownYears = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->text();
+    shownDate = Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text();
+    shownYears = Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->text();
     for (const auto& [years, kept] : clamped) {
-      Options_Setup->setLifeExpectancy(years);
-      QCOMPARE(Options_Setup->lifeExpectancy(), kept);
+      settingsDialog->setLifeExpectancy(years);
+      QCOMPARE(settingsDialog->lifeExpectancy(), kept);
     }
     modal->close();
   });
-  Options_Setup->exec();
+  settingsDialog->exec();
   QCOMPARE(shownDate, QStringLiteral("1/1/1960"));
   QCOMPARE(shownYears, QStringLiteral("200"));
 }
 
-void MainFormTest::closeWritesExactlyTheNineEntries() {
+void MainWindowTest::closeWritesExactlyTheNineEntries() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
-  MainForm1->move(30, 40);
+  mainWindow->move(30, 40);
   // Typed into the open dialog, which is then closed by its window.
   OnNextModal([](QWidget* modal) {
-    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("1/1/1960"));
-    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(QStringLiteral("500"));
+    Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->setText(QStringLiteral("1/1/1960"));
+    Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->setText(QStringLiteral("500"));
     modal->close();
   });
-  Options_Setup->exec();
-  Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->setChecked(true);
-  MainForm1->Timer1Timer();
-  const int width = MainForm1->clientWidth();
-  const int panel = Child<QFrame>(MainForm1, "Panel1")->width();
-  QVERIFY(MainForm1->close());
+  settingsDialog->exec();
+  Child<PairedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
+  mainWindow->onTick();
+  const int width = mainWindow->clientWidth();
+  const int panel = Child<QFrame>(mainWindow, "valuePanel")->width();
+  QVERIFY(mainWindow->close());
 
   // The number box was clamped when the dialog closed.
   const QByteArray expected = QStringLiteral(
@@ -319,19 +322,17 @@ void MainFormTest::closeWritesExactlyTheNineEntries() {
   QCOMPARE(program.readSettings(), expected);
 
   // And the next start finds everything as it was left.
-  DestroyForms();
-  CreateForms();
-  MainForm1->setSettingsPath(program.settingsPath());
+  program.restart();
   program.start();
-  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("1/1/1960"));
-  QCOMPARE(Options_Setup->lifeExpectancy(), 200);
-  QVERIFY(Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton")->isChecked());
-  QVERIFY(!Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
-  QCOMPARE(MainForm1->x(), 30);
-  QCOMPARE(MainForm1->y(), 40);
+  QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("1/1/1960"));
+  QCOMPARE(settingsDialog->lifeExpectancy(), 200);
+  QVERIFY(Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
+  QVERIFY(!Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+  QCOMPARE(mainWindow->x(), 30);
+  QCOMPARE(mainWindow->y(), 40);
 }
 
-void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen_data() {
+void MainWindowTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen_data() {
   QTest::addColumn<QString>("obstacle");
   // A settings "directory" that is a plain file cannot take the new file,
   // whoever runs the test.
@@ -342,7 +343,7 @@ void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen_data() {
   QTest::newRow("nowhere to keep it") << "no path";
 }
 
-void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
+void MainWindowTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
   QFETCH(QString, obstacle);
   Program program;
   const QByteArray original("[]\nlife_expectancy=80\n");
@@ -352,12 +353,12 @@ void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
     QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    MainForm1->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+    mainWindow->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
   } else if (obstacle == QLatin1String("read-only")) {
     QVERIFY(QFile::setPermissions(program.settingsPath(),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   } else {
-    MainForm1->setSettingsFile({});
+    mainWindow->setSettingsFile({});
   }
   const auto inode = [&program] {
     struct stat st {};
@@ -375,8 +376,8 @@ void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
       QCOMPARE(box->icon(), QMessageBox::Critical);
       CloseBox(modal);
     });
-    QVERIFY(!MainForm1->close());
-    QVERIFY(MainForm1->isVisible());
+    QVERIFY(!mainWindow->close());
+    QVERIFY(mainWindow->isVisible());
   }
   QCOMPARE(seen, QStringList({QStringLiteral("Unable to write to orvanta.ini."),
                               QStringLiteral("Unable to write to orvanta.ini.")}));
@@ -387,16 +388,16 @@ void MainFormTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
            QStringList({QStringLiteral("orvanta.ini")}));
 }
 
-void MainFormTest::windowAndMenuAreAsDesigned() {
+void MainWindowTest::windowAndMenuAreAsDesigned() {
   Program program;
   program.start();
-  const Qt::WindowFlags flags = MainForm1->windowFlags();
+  const Qt::WindowFlags flags = mainWindow->windowFlags();
   QVERIFY(flags & Qt::WindowMinimizeButtonHint);
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   QVERIFY(flags & Qt::WindowSystemMenuHint);
 
   QStringList menus;
-  for (QAction* menu : MainForm1->menuBar()->actions()) {
+  for (QAction* menu : mainWindow->menuBar()->actions()) {
     QStringList items;
     for (QAction* item : menu->menu()->actions()) {
       items << (item->isSeparator() ? QStringLiteral("-") : item->text());
@@ -406,21 +407,21 @@ void MainFormTest::windowAndMenuAreAsDesigned() {
   }
   QCOMPARE(menus, QStringList({QStringLiteral("&File:&Settings|-|E&xit"),
                                QStringLiteral("Help:&Help|-|&View Readme file|View &Shareware Catalog|-|&About")}));
-  QCOMPARE(Child<QTimer>(MainForm1, "Timer1")->interval(), 1000);
-  QCOMPARE(Child<QLabel>(MainForm1, "Label1")->toolTip(),
+  QCOMPARE(Child<QTimer>(mainWindow, "tickTimer")->interval(), 1000);
+  QCOMPARE(Child<QLabel>(mainWindow, "dateTimeCaption")->toolTip(),
            QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->toolTip(),
-           Child<QLabel>(MainForm1, "Time_Left_Label")->toolTip());
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->toolTip(),
+           Child<QLabel>(mainWindow, "timeLeftCaption")->toolTip());
   // The panel's left is the design's 68 or, where a caption is wider than
   // the design leaves it, just right of the widest caption.
-  const QFrame* panel = Child<QFrame>(MainForm1, "Panel1");
+  const QFrame* panel = Child<QFrame>(mainWindow, "valuePanel");
   int widestCaption = 0;
-  for (const char* name : {"Label1", "Time_Left_Label", "Label3"})
-    widestCaption = std::max(widestCaption, Child<QLabel>(MainForm1, name)->geometry().right() + 1);
+  for (const char* name : {"dateTimeCaption", "timeLeftCaption", "ageCaption"})
+    widestCaption = std::max(widestCaption, Child<QLabel>(mainWindow, name)->geometry().right() + 1);
   QCOMPARE(panel->geometry(), QRect(std::max(68, widestCaption + 4), 4, panel->width(), 77));
 }
 
-void MainFormTest::terminationSignalSavesTheSettings() {
+void MainWindowTest::terminationSignalSavesTheSettings() {
   QTemporaryDir home;
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -442,7 +443,7 @@ void MainFormTest::terminationSignalSavesTheSettings() {
   QCOMPARE(content.count('\n'), 10);
 }
 
-void MainFormTest::terminationSignalTellsAFailedSave() {
+void MainWindowTest::terminationSignalTellsAFailedSave() {
   // A plain file where the settings directory belongs: nothing can be
   // written, whoever runs the test.
   QTemporaryDir home;
@@ -469,20 +470,20 @@ void MainFormTest::terminationSignalTellsAFailedSave() {
            err.constData());
 }
 
-void MainFormTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
+void MainWindowTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
   {
     Program program;
     program.start();
-    Options_Setup->setLifeExpectancy(99);
-    MainForm1->move(30, 40);
+    settingsDialog->setLifeExpectancy(99);
+    mainWindow->move(30, 40);
     QCoreApplication::processEvents();
-    QCOMPARE(MainForm1->saveForShutdown(), std::string());
+    QCOMPARE(mainWindow->saveForShutdown(), std::string());
     const QByteArray content = program.readSettings();
     for (const char* line : {"\nlife_expectancy=99\n", "\nwindow_left_posn=30\n", "\nwindow_top_posn=40\n"})
       QVERIFY2(content.contains(line), content.constData());
     // Once only: a second request writes nothing more.
     QFile::remove(program.settingsPath());
-    QCOMPARE(MainForm1->saveForShutdown(), std::string());
+    QCOMPARE(mainWindow->saveForShutdown(), std::string());
     QVERIFY(!QFile::exists(program.settingsPath()));
   }
   Program program;
@@ -490,38 +491,38 @@ void MainFormTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
   QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
   QVERIFY(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  MainForm1->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
-  QCOMPARE(MainForm1->saveForShutdown(), std::string("Unable to write to orvanta.ini"));
+  mainWindow->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+  QCOMPARE(mainWindow->saveForShutdown(), std::string("Unable to write to orvanta.ini"));
 }
 
-void MainFormTest::shutdownBeforeTheFileIsLoadedWritesNothing() {
+void MainWindowTest::shutdownBeforeTheFileIsLoadedWritesNothing() {
   // The controls hold only their design values until the window is first
   // shown; writing those would wipe out what the user had.
   Program program;
   program.writeSettings("[]\nlife_expectancy=60\n");
-  QCOMPARE(MainForm1->saveForShutdown(), std::string());
+  QCOMPARE(mainWindow->saveForShutdown(), std::string());
   QCOMPARE(program.readSettings(), QByteArray("[]\nlife_expectancy=60\n"));
 }
 
 // A save while the dialog is open (the session ends, the display goes)
 // writes the date of birth last confirmed, not one half typed, and no
 // number outside the range.
-void MainFormTest::saveWhileTheDialogIsOpenWritesWhatWasConfirmed() {
+void MainWindowTest::saveWhileTheDialogIsOpenWritesWhatWasConfirmed() {
   Program program;
   program.writeSettings("[]\ndate_of_birth=7/4/1976\nlife_expectancy=60\n");
   program.start();
   OnNextModal([&](QWidget*) {
-    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setText(QStringLiteral("7/4/19"));
-    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(QStringLiteral("500"));
-    QCOMPARE(MainForm1->saveForShutdown(), std::string());
-    Options_Setup->hide();
+    Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->setText(QStringLiteral("7/4/19"));
+    Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->setText(QStringLiteral("500"));
+    QCOMPARE(mainWindow->saveForShutdown(), std::string());
+    settingsDialog->hide();
   });
-  Options_Setup->exec();
+  settingsDialog->exec();
   const QByteArray content = program.readSettings();
   QVERIFY2(content.contains("\ndate_of_birth=7/4/1976\nlife_expectancy=200\n"), content.constData());
 }
 
-void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
+void MainWindowTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
@@ -531,7 +532,7 @@ void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
   QAccessible::setActive(true);
   for (int second = 30; second < 33; ++second) {
     program.clock.set(year{1998} / March / 15, 13, 45, second);
-    MainForm1->Timer1Timer();
+    mainWindow->onTick();
   }
   QAccessible::installUpdateHandler(nullptr);
   QVERIFY2(!events.contains(QAccessible::NameChanged), "a tick announced a name change");
@@ -539,18 +540,19 @@ void MainFormTest::valueLabelsAreNamedAndQuietForAssistiveTechnology() {
   const struct {
     QWidget* label;
     const char* name;
-  } kLabels[] = {{Child<ValueLabel>(MainForm1, "Current_Date_Label"), "Date and time"},
-                 {Child<ValueLabel>(MainForm1, "Time_Lable"), "Time left"},
-                 {Child<ValueLabel>(MainForm1, "Age_Label"), "Your age"},
-                 {Child<QLabel>(MainForm1, "Label1"), "Date and time"},
-                 {Child<QLabel>(MainForm1, "Time_Left_Label"), "Time left"},
-                 {Child<QLabel>(MainForm1, "Label3"), "Your age"}};
+  } kLabels[] = {{Child<ValueLabel>(mainWindow, "dateTimeValue"), "Date and time"},
+                 {Child<ValueLabel>(mainWindow, "timeLeftValue"), "Time left"},
+                 {Child<ValueLabel>(mainWindow, "ageValue"), "Your age"},
+                 {Child<QLabel>(mainWindow, "dateTimeCaption"), "Date and time"},
+                 {Child<QLabel>(mainWindow, "timeLeftCaption"), "Time left"},
+                 {Child<QLabel>(mainWindow, "ageCaption"), "Your age"}};
   for (const auto& entry : kLabels) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(entry.label);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(entry.name));
   }
-  QAccessibleInterface* timeLeft = QAccessible::queryAccessibleInterface(Child<ValueLabel>(MainForm1, "Time_Lable"));
+  QAccessibleInterface* timeLeft =
+      QAccessible::queryAccessibleInterface(Child<ValueLabel>(mainWindow, "timeLeftValue"));
   QCOMPARE(timeLeft->text(QAccessible::Value), QStringLiteral("74:364:04:14:28"));
 }
 
@@ -566,50 +568,50 @@ class ChangeCounter : public QObject {
   }
 };
 
-void MainFormTest::anUnchangedTickTouchesNothing() {
+void MainWindowTest::anUnchangedTickTouchesNothing() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   SetDateAndFormat(program, QStringLiteral("1/1/1960"), 75, true);
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
   QCoreApplication::processEvents();
 
   ChangeCounter counter;
   for (QObject* watched : std::initializer_list<QObject*>{
-           MainForm1, MainForm1->centralWidget(), Child<QFrame>(MainForm1, "Panel1"),
-           Child<ValueLabel>(MainForm1, "Current_Date_Label"), Child<ValueLabel>(MainForm1, "Time_Lable"),
-           Child<ValueLabel>(MainForm1, "Age_Label")})
+           mainWindow, mainWindow->centralWidget(), Child<QFrame>(mainWindow, "valuePanel"),
+           Child<ValueLabel>(mainWindow, "dateTimeValue"), Child<ValueLabel>(mainWindow, "timeLeftValue"),
+           Child<ValueLabel>(mainWindow, "ageValue")})
     watched->installEventFilter(&counter);
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
   QCoreApplication::processEvents();
   QCOMPARE(counter.count, 0);
 
   // A new second repaints the labels, and nothing is resized.
   program.clock.set(year{1998} / March / 15, 13, 45, 31);
-  const QSize size = MainForm1->size();
-  MainForm1->Timer1Timer();
+  const QSize size = mainWindow->size();
+  mainWindow->onTick();
   QCoreApplication::processEvents();
   QVERIFY(counter.count > 0);
-  QCOMPARE(MainForm1->size(), size);
+  QCOMPARE(mainWindow->size(), size);
 }
 
-void MainFormTest::menuCommandsRunOnceTheTriggerHasReturned() {
+void MainWindowTest::menuCommandsRunOnceTheTriggerHasReturned() {
   Program program;
   program.start();
   // A screen reader's call through accessibility triggers the action as this
   // does; it must get its answer before the modal dialog runs.
-  for (const char* name : {"Settings_Option", "Help_Option", "About_Option"}) {
+  for (const char* name : {"settingsAction", "helpAction", "aboutAction"}) {
     QStringList order;
     OnNextModal([&](QWidget* modal) {
       order << QStringLiteral("dialog");
       modal->close();
     });
-    Child<QAction>(MainForm1, name)->trigger();
+    Child<QAction>(mainWindow, name)->trigger();
     order << QStringLiteral("returned");
     QTRY_COMPARE(order, QStringList({QStringLiteral("returned"), QStringLiteral("dialog")}));
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
   }
 }
 
-QTEST_MAIN(MainFormTest)
-#include "main_form_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -2,6 +2,8 @@
 // that closes it. It does not touch the clock, which ticks on while it is open.
 #pragma once
 
+#include <QString>
+
 #include "dialogs/modal_box.h"
 
 class QPushButton;
@@ -10,12 +12,11 @@ namespace orvanta {
 
 class BevelPanel;
 
-class THelpBox : public ModalBox {
+class HelpDialog : public ModalBox {
   Q_OBJECT
  public:
-  explicit THelpBox(QWidget* parent = nullptr);
-
-  void OKButtonClick();
+  // The title names the product.
+  explicit HelpDialog(const QString& productName, QWidget* parent = nullptr);
 
  protected:
   void layOutContents() override;
@@ -23,8 +24,8 @@ class THelpBox : public ModalBox {
  private:
   void createPage();
 
-  BevelPanel* Panel1;     // the framed page of text
-  QPushButton* OKButton;  // closes the box
+  BevelPanel* page_;       // the framed page of text
+  QPushButton* okButton_;  // closes the box
 };
 
 }  // namespace orvanta

@@ -1,4 +1,4 @@
-#include "app/main_form.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,14 +13,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
 #include <algorithm>
 #include <vector>
 
-#include "app/forms.h"
 #include "app/value_label.h"
-#include "dialogs/about_box.h"
-#include "dialogs/help_box.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_dialog.h"
 #include "dialogs/text_files.h"
 #include "platform/date_text.h"
 #include "platform/errors.h"
@@ -29,7 +27,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "platform/window_reach.h"
-#include "settings/options_setup.h"
+#include "settings/settings_dialog.h"
 #include "settings/store/stored_settings.h"
 
 namespace orvanta {
@@ -62,7 +60,7 @@ constexpr int kCaptionGap = 4;
 ValueLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QString& accessibleName) {
   auto* label = new ValueLabel(panel);
   label->setFont(ArialFont(13, true));
-  label->setText(QStringLiteral("?????????"));
+  label->setText(MainWindow::tr("?????????"));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::red);
   label->setPalette(palette);
@@ -74,8 +72,10 @@ ValueLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const Q
 
 }  // namespace
 
-TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("MainForm1"));
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  // Message boxes go untitled until the window first shows.
+  SetApplicationTitle(QString());
+  setObjectName(QStringLiteral("mainWindow"));
   // System menu, minimise and close; no maximise. Some window managers offer
   // maximise whatever the hints say; the fixed size (see setClientSize)
   // takes it away in all of them.
@@ -94,109 +94,130 @@ TMainForm1::TMainForm1(QWidget* parent) : QMainWindow(parent) {
   lastCorner_ = pos();
 
   createTimer();
+  createDialogs();
 }
 
-namespace {
+// Released in the opposite order to their making, before the window.
+MainWindow::~MainWindow() {
+  delete helpDialog_;
+  delete aboutDialog_;
+  delete settingsDialog_;
+}
 
-const QString kTimeHint = QStringLiteral("How long you have to live in \"years:days:hh:mm:ss\" format.");
-const QString kAgeHint = QStringLiteral("How old you are in \"years:days:hh:mm:ss\" format.");
-const QString kDateHint = QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format.");
+void MainWindow::createDialogs() {
+  settingsDialog_ = new SettingsDialog(kProductName, this);
+  aboutDialog_ = new AboutDialog(kProductName, this);
+  helpDialog_ = new HelpDialog(kProductName, this);
+  // The format shows from the next tick, the dialog still open; the number
+  // is what a save during the dialog writes; the date of birth changes only
+  // when the dialog hands its copy back.
+  connect(settingsDialog_, &SettingsDialog::settingsEdited, this, [this](const ClockSettings& edited) {
+    settings_.lifeExpectancy = edited.lifeExpectancy;
+    settings_.outputFormat = edited.outputFormat;
+  });
+  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this,
+          [this](const ClockSettings& confirmed) { settings_ = confirmed; });
+}
 
-}  // namespace
+// Each caption and its value share one hint, read when the window is made,
+// once the translations are loaded.
+QString MainWindow::timeLeftHint() { return tr("How long you have to live in \"years:days:hh:mm:ss\" format."); }
+QString MainWindow::ageHint() { return tr("How old you are in \"years:days:hh:mm:ss\" format."); }
+QString MainWindow::dateTimeHint() { return tr("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."); }
 
-void TMainForm1::createCaptions() {
+void MainWindow::createCaptions() {
   QWidget* client = centralWidget();
-  Label1 = MakeCaptionLabel(client, QStringLiteral("Date / Time :"), 8, kDateHint);
-  Time_Left_Label = MakeCaptionLabel(client, QStringLiteral("Time Left :"), 32, kTimeHint);
-  Label3 = MakeCaptionLabel(client, QStringLiteral("Your Age :"), 56, kAgeHint);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Time_Left_Label->setObjectName(QStringLiteral("Time_Left_Label"));
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Label1->setAccessibleName(QStringLiteral("Date and time"));
-  Time_Left_Label->setAccessibleName(QStringLiteral("Time left"));
-  Label3->setAccessibleName(QStringLiteral("Your age"));
+  dateTimeCaption_ = MakeCaptionLabel(client, tr("Date / Time :"), 8, dateTimeHint());
+  timeLeftCaption_ = MakeCaptionLabel(client, tr("Time Left :"), 32, timeLeftHint());
+  ageCaption_ = MakeCaptionLabel(client, tr("Your Age :"), 56, ageHint());
+  dateTimeCaption_->setObjectName(QStringLiteral("dateTimeCaption"));
+  timeLeftCaption_->setObjectName(QStringLiteral("timeLeftCaption"));
+  ageCaption_->setObjectName(QStringLiteral("ageCaption"));
+  dateTimeCaption_->setAccessibleName(tr("Date and time"));
+  timeLeftCaption_->setAccessibleName(tr("Time left"));
+  ageCaption_->setAccessibleName(tr("Your age"));
 }
 
-void TMainForm1::createValuePanel() {
-  Panel1 = new QFrame(centralWidget());
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setAutoFillBackground(true);
-  QPalette black = Panel1->palette();
+void MainWindow::createValuePanel() {
+  valuePanel_ = new QFrame(centralWidget());
+  valuePanel_->setObjectName(QStringLiteral("valuePanel"));
+  valuePanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  valuePanel_->setAutoFillBackground(true);
+  QPalette black = valuePanel_->palette();
   black.setColor(QPalette::Window, Qt::black);
-  Panel1->setPalette(black);
+  valuePanel_->setPalette(black);
   int widestCaption = 0;
-  for (const QLabel* caption : {Label1, Time_Left_Label, Label3})
+  for (const QLabel* caption : {dateTimeCaption_, timeLeftCaption_, ageCaption_})
     widestCaption = std::max(widestCaption, caption->x() + caption->width());
-  Panel1->setGeometry(std::max(kDesignPanelLeft, widestCaption + kCaptionGap), 4, 180, 77);
+  valuePanel_->setGeometry(std::max(kDesignPanelLeft, widestCaption + kCaptionGap), 4, 180, 77);
 
-  Current_Date_Label = MakeValueLabel(Panel1, 4, kDateHint, QStringLiteral("Date and time"));
-  Time_Lable = MakeValueLabel(Panel1, 28, kTimeHint, QStringLiteral("Time left"));
-  Age_Label = MakeValueLabel(Panel1, 52, kAgeHint, QStringLiteral("Your age"));
-  Current_Date_Label->setObjectName(QStringLiteral("Current_Date_Label"));
-  Time_Lable->setObjectName(QStringLiteral("Time_Lable"));
-  Age_Label->setObjectName(QStringLiteral("Age_Label"));
-  Label1->setBuddy(Current_Date_Label);
-  Time_Left_Label->setBuddy(Time_Lable);
-  Label3->setBuddy(Age_Label);
+  dateTimeValue_ = MakeValueLabel(valuePanel_, 4, dateTimeHint(), tr("Date and time"));
+  timeLeftValue_ = MakeValueLabel(valuePanel_, 28, timeLeftHint(), tr("Time left"));
+  ageValue_ = MakeValueLabel(valuePanel_, 52, ageHint(), tr("Your age"));
+  dateTimeValue_->setObjectName(QStringLiteral("dateTimeValue"));
+  timeLeftValue_->setObjectName(QStringLiteral("timeLeftValue"));
+  ageValue_->setObjectName(QStringLiteral("ageValue"));
+  dateTimeCaption_->setBuddy(dateTimeValue_);
+  timeLeftCaption_->setBuddy(timeLeftValue_);
+  ageCaption_->setBuddy(ageValue_);
 }
 
-void TMainForm1::createTimer() {
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1000);
-  Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    Guarded([this] { Timer1Timer(); });
+void MainWindow::createTimer() {
+  tickTimer_ = new QTimer(this);
+  tickTimer_->setObjectName(QStringLiteral("tickTimer"));
+  tickTimer_->setInterval(1000);
+  tickTimer_->setTimerType(Qt::PreciseTimer);
+  connect(tickTimer_, &QTimer::timeout, this, [this] {
+    Guarded([this] { onTick(); });
     // Still one tick a second, but kept in step with the wall clock: a timer
     // left to itself drifts late and the shown seconds would now and then
     // jump by two.
-    if (Timer1->isActive()) Timer1->start(NextTickDelayMs(CurrentClock().millisecondsOfDay()));
+    if (tickTimer_->isActive()) tickTimer_->start(NextTickDelayMs(CurrentClock().millisecondsOfDay()));
   });
-  Timer1->start();
+  tickTimer_->start();
 }
 
-void TMainForm1::createMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  Settings_Option = file->addAction(QStringLiteral("&Settings"));
+void MainWindow::createMenu() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  settingsAction_ = file->addAction(tr("&Settings"));
   file->addSeparator();
-  Exit_Option = file->addAction(QStringLiteral("E&xit"));
+  exitAction_ = file->addAction(tr("E&xit"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  Help_Option = help->addAction(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(tr("Help"));
+  helpAction_ = help->addAction(tr("&Help"));
   help->addSeparator();
-  View_Readme_file_Option = help->addAction(QStringLiteral("&View Readme file"));
-  View_Shareware_Catalog_Option = help->addAction(QStringLiteral("View &Shareware Catalog"));
+  readmeAction_ = help->addAction(tr("&View Readme file"));
+  catalogAction_ = help->addAction(tr("View &Shareware Catalog"));
   help->addSeparator();
-  About_Option = help->addAction(QStringLiteral("&About"));
-  Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
-  Exit_Option->setObjectName(QStringLiteral("Exit_Option"));
-  Help_Option->setObjectName(QStringLiteral("Help_Option"));
-  View_Readme_file_Option->setObjectName(QStringLiteral("View_Readme_file_Option"));
-  View_Shareware_Catalog_Option->setObjectName(QStringLiteral("View_Shareware_Catalog_Option"));
-  About_Option->setObjectName(QStringLiteral("About_Option"));
+  aboutAction_ = help->addAction(tr("&About"));
+  settingsAction_->setObjectName(QStringLiteral("settingsAction"));
+  exitAction_->setObjectName(QStringLiteral("exitAction"));
+  helpAction_->setObjectName(QStringLiteral("helpAction"));
+  readmeAction_->setObjectName(QStringLiteral("readmeAction"));
+  catalogAction_->setObjectName(QStringLiteral("catalogAction"));
+  aboutAction_->setObjectName(QStringLiteral("aboutAction"));
 
   // Each command runs from the event loop once whatever chose it has
   // returned: a menu click, a shortcut, or a screen reader's or test
   // driver's call through accessibility, which would otherwise get no answer
   // until the modal dialog the command opens had closed.
-  const auto route = [this](QAction* action, void (TMainForm1::*handler)()) {
+  const auto route = [this](QAction* action, void (MainWindow::*handler)()) {
     connect(
         action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); },
         Qt::QueuedConnection);
   };
-  route(Settings_Option, &TMainForm1::SettingsOptionClick);
-  route(Exit_Option, &TMainForm1::ExitOptionClick);
-  route(Help_Option, &TMainForm1::HelpOptionClick);
-  route(View_Readme_file_Option, &TMainForm1::View_Readme_file_OptionClick);
-  route(View_Shareware_Catalog_Option, &TMainForm1::View_Shareware_Catalog_OptionClick);
-  route(About_Option, &TMainForm1::AboutOptionClick);
+  route(settingsAction_, &MainWindow::openSettings);
+  route(exitAction_, &MainWindow::exitProgram);
+  route(helpAction_, &MainWindow::showHelp);
+  route(readmeAction_, &MainWindow::viewReadme);
+  route(catalogAction_, &MainWindow::viewCatalog);
+  route(aboutAction_, &MainWindow::showAbout);
 }
 
-int TMainForm1::clientWidth() const { return centralWidget()->width(); }
-int TMainForm1::clientHeight() const { return centralWidget()->height(); }
+int MainWindow::clientWidth() const { return centralWidget()->width(); }
+int MainWindow::clientHeight() const { return centralWidget()->height(); }
 
-void TMainForm1::setClientSize(int width, int height) {
+void MainWindow::setClientSize(int width, int height) {
   int menuHeight = menuBar()->heightForWidth(width);
   if (menuHeight < 0) menuHeight = menuBar()->sizeHint().height();
   const QSize wanted(width, height + menuHeight);
@@ -206,12 +227,14 @@ void TMainForm1::setClientSize(int width, int height) {
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
-void TMainForm1::copySettingsToClock() {
-  state_.dateOfBirthText = Options_Setup->dateOfBirthText().toStdString();
-  state_.lifeExpectancy = static_cast<int16_t>(Options_Setup->lifeExpectancy());
+// The clock counts from the date as the date box shows it, which after an
+// unreadable date is the one it offered, not yet confirmed.
+void MainWindow::copySettingsToClock() {
+  state_.dateOfBirthText = settingsDialog_->dateOfBirthText().toStdString();
+  state_.lifeExpectancy = static_cast<int16_t>(settings_.lifeExpectancy);
 }
 
-void TMainForm1::setSettingsPath(const QString& path) { settingsFile_ = QFile::encodeName(path).toStdString(); }
+void MainWindow::setSettingsPath(const QString& path) { settingsFile_ = QFile::encodeName(path).toStdString(); }
 
 namespace {
 
@@ -238,7 +261,7 @@ constexpr int kReachChecks = 10;
 
 }  // namespace
 
-void TMainForm1::LoadSettings() {
+void MainWindow::loadSettings() {
   // Today's date is worked out before the file is read, so the default is
   // ready whatever the file holds. The year is written in full so that the
   // text reads back as the same day.
@@ -264,11 +287,13 @@ void TMainForm1::LoadSettings() {
     reachChecksLeft_ = kReachChecks;
   }
   if (QWindow* window = windowHandle()) window->setFramePosition(corner);
-  Options_Setup->applySettings(stored);
-  Panel1->resize(stored.panelWidth, Panel1->height());
+  settings_ = ClockSettingsOf(stored);
+  settingsDialog_->setDateOfBirthText(QString::fromStdString(settings_.dateOfBirth));
+  settingsDialog_->setSettings(settings_);
+  valuePanel_->resize(stored.panelWidth, valuePanel_->height());
 }
 
-void TMainForm1::SaveSettings() {
+void MainWindow::saveSettings() {
   // Without a home there is no file to write: the same error as a file that
   // cannot be written, so the user learns the settings are not kept.
   if (settingsFile_.empty()) throw WriteError(std::string(kSettingsFileName));
@@ -278,79 +303,69 @@ void TMainForm1::SaveSettings() {
   stored.windowLeft = corner.x();
   stored.clientWidth = clientWidth();
   stored.clientHeight = clientHeight();
-  Options_Setup->collectSettings(stored);
-  stored.panelWidth = Panel1->width();
+  PutClockSettings(stored, settings_);
+  stored.panelWidth = valuePanel_->width();
   IniFile ini(settingsFile_);
   WriteStoredSettings(ini, stored);
 }
 
-void TMainForm1::FormShow() {
-  LoadSettings();
+void MainWindow::onFirstShow() {
+  loadSettings();
   copySettingsToClock();
 
   SetApplicationTitle(kProductName);
   setWindowTitle(kProductName);
   setToolTip(QString());
-  AboutBox->setWindowTitle(QStringLiteral("About ") + kProductName + QStringLiteral(" ..."));
-  AboutBox->setProductName(kProductName);
-  AboutBox->setToolTip(QString());
   // No start-up show command reaches a program here: the window opens normal.
-  HelpBox->setWindowTitle(kProductName + QStringLiteral(" Help ..."));
-  Options_Setup->setWindowTitle(kProductName + QStringLiteral(" Setup ..."));
-  Options_Setup->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
+  settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
   state_.invalidDate = false;
 }
 
-void TMainForm1::showEvent(QShowEvent* event) {
-  if (!formShown_) {
-    formShown_ = true;
-    Guarded([this] { FormShow(); });
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!firstShown_) {
+    firstShown_ = true;
+    Guarded([this] { onFirstShow(); });
   }
   QMainWindow::showEvent(event);
 }
 
-void TMainForm1::Timer1Timer() { RunTick(state_, *this); }
+void MainWindow::onTick() { RunTick(state_, *this); }
 
-void TMainForm1::SettingsOptionClick() {
-  Options_Setup->exec();
+void MainWindow::openSettings() {
+  // The dialog edits a copy of the window's settings.
+  settingsDialog_->setSettings(settings_);
+  settingsDialog_->exec();
   copySettingsToClock();
   state_.invalidDate = false;
 }
 
-void TMainForm1::ExitOptionClick() { close(); }
+void MainWindow::exitProgram() { close(); }
 
-void TMainForm1::HelpOptionClick() { HelpBox->exec(); }
+void MainWindow::showHelp() { helpDialog_->exec(); }
 
-void TMainForm1::AboutOptionClick() {
+void MainWindow::showAbout() {
   // A stopped timer, not a zero interval: a Qt timer of interval 0 would fire
   // continuously.
-  Timer1->stop();
-  AboutBox->exec();
+  tickTimer_->stop();
+  aboutDialog_->exec();
   copySettingsToClock();
-  Timer1->start(1000);
+  tickTimer_->start(1000);
 }
 
-void TMainForm1::View_Readme_file_OptionClick() { ViewTextFile(ReadmePath()); }
+void MainWindow::viewReadme() { ViewTextFile(ReadmePath()); }
 
-void TMainForm1::View_Shareware_Catalog_OptionClick() { ViewCatalog(AboutBox->productName()); }
+void MainWindow::viewCatalog() { ViewCatalog(aboutDialog_->productName()); }
 
-bool TMainForm1::FormCloseQuery() {
-  SaveSettings();
-  return true;
-}
-
-void TMainForm1::FormClose() { SaveSettings(); }
-
-void TMainForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (shuttingDown_) {
     event->accept();
     return;
   }
-  // An error in either handler is shown and the window stays open.
+  // The close writes the settings; an error is shown and the window stays
+  // open, so that nothing is lost without the user knowing.
   bool closing = false;
   Guarded([&] {
-    if (!FormCloseQuery()) return;
-    FormClose();
+    saveSettings();
     closing = true;
   });
   if (closing)
@@ -359,17 +374,19 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-std::string TMainForm1::saveForShutdown() {
+std::string MainWindow::saveForShutdown() {
   if (shuttingDown_) return shutdownError_;
   shuttingDown_ = true;
   // Until the window is first shown the controls hold their design values,
   // not the file's; writing them would wipe out what the user had.
-  if (!formShown_) return shutdownError_;
+  if (!firstShown_) return shutdownError_;
   try {
-    SaveSettings();
-  } catch (const std::exception& error) {
+    saveSettings();
+  } catch (const Exception& error) {
     // Nobody is left to read a box: the caller tells it on standard error.
     // The old file stays whole.
+    shutdownError_ = ErrorText(error).toStdString();
+  } catch (const std::exception& error) {
     shutdownError_ = error.what();
   }
   return shutdownError_;
@@ -377,12 +394,12 @@ std::string TMainForm1::saveForShutdown() {
 
 // Qt works the frame out afresh before it hands on a move or a resize, so
 // the corner is taken then.
-void TMainForm1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   lastCorner_ = pos();
 }
 
-void TMainForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   lastCorner_ = pos();
 }
@@ -390,32 +407,31 @@ void TMainForm1::resizeEvent(QResizeEvent* event) {
 // A top-level window's x() and y() include the frame, and working the frame
 // out may ask the X server; a shutdown save takes the corner last seen
 // instead, since the server may be gone.
-QPoint TMainForm1::windowCorner() const { return shuttingDown_ ? lastCorner_ : pos(); }
+QPoint MainWindow::windowCorner() const { return shuttingDown_ ? lastCorner_ : pos(); }
 
-std::optional<OutputFormat> TMainForm1::outputFormat() { return Options_Setup->outputFormat(); }
+std::optional<OutputFormat> MainWindow::outputFormat() { return settings_.outputFormat; }
 
 // A label whose text is unchanged does nothing, so nothing repaints.
-void TMainForm1::setTimeLeftText(const std::string& text) { Time_Lable->setText(QString::fromStdString(text)); }
-void TMainForm1::setAgeText(const std::string& text) { Age_Label->setText(QString::fromStdString(text)); }
-void TMainForm1::setCurrentDateText(const std::string& text) {
-  Current_Date_Label->setText(QString::fromStdString(text));
+void MainWindow::setTimeLeftText(const std::string& text) { timeLeftValue_->setText(QString::fromStdString(text)); }
+void MainWindow::setAgeText(const std::string& text) { ageValue_->setText(QString::fromStdString(text)); }
+void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setText(QString::fromStdString(text)); }
+
+void MainWindow::setDateOfBirthBoxText(const std::string& text) {
+  settingsDialog_->setDateOfBirthText(QString::fromStdString(text));
 }
 
-void TMainForm1::setDateOfBirthBoxText(const std::string& text) {
-  Options_Setup->setDateOfBirthText(QString::fromStdString(text));
-}
+void MainWindow::showDateError(const EConvertError& error) { ShowPlainMessage(ErrorText(error)); }
 
-void TMainForm1::showDateError(const EConvertError& error) { ShowPlainMessage(QString::fromStdString(error.message())); }
-
-void TMainForm1::sizePanelToLabels() {
+void MainWindow::sizePanelToLabels() {
   int width = 0;
-  for (const ValueLabel* label : {Current_Date_Label, Time_Lable, Age_Label})
+  for (const ValueLabel* label : {dateTimeValue_, timeLeftValue_, ageValue_})
     width = std::max(width, 2 * label->x() + label->width());
-  if (Panel1->width() != width) Panel1->resize(width, Panel1->height());
+  if (valuePanel_->width() != width) valuePanel_->resize(width, valuePanel_->height());
 }
 
-void TMainForm1::sizeWindowToPanel() {
-  setClientSize(Time_Left_Label->x() + Panel1->x() + Panel1->width(), 2 * Panel1->y() + Panel1->height());
+void MainWindow::sizeWindowToPanel() {
+  setClientSize(timeLeftCaption_->x() + valuePanel_->x() + valuePanel_->width(),
+                2 * valuePanel_->y() + valuePanel_->height());
   if (reachChecksLeft_ > 0) keepInReach();
 }
 
@@ -425,7 +441,7 @@ void TMainForm1::sizeWindowToPanel() {
 // too big for the screen out of reach. A stored place that is kept stays
 // wherever the user or the window manager put the window, while that is in
 // reach. The file keeps its values until the next save.
-void TMainForm1::keepInReach() {
+void MainWindow::keepInReach() {
   const QWindow* window = windowHandle();
   const bool framed = window && !window->frameMargins().isNull();
   reachChecksLeft_ = framed ? 0 : reachChecksLeft_ - 1;

@@ -7,10 +7,10 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
-
 #include <string>
 
 #include "clock/clock_tick.h"
+#include "settings/store/stored_settings.h"
 
 class QAction;
 class QFrame;
@@ -19,12 +19,17 @@ class QTimer;
 
 namespace orvanta {
 
+class AboutDialog;
+class HelpDialog;
+class SettingsDialog;
 class ValueLabel;
 
-class TMainForm1 : public QMainWindow, public TickView {
+class MainWindow : public QMainWindow, public TickView {
   Q_OBJECT
  public:
-  explicit TMainForm1(QWidget* parent = nullptr);
+  // Made at start-up with its three dialogs, none of them shown.
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   ClockState& clockState() { return state_; }
   // Where the settings file lives; set before the window is shown. The file
@@ -38,22 +43,19 @@ class TMainForm1 : public QMainWindow, public TickView {
   int clientHeight() const;
   void setClientSize(int width, int height);
 
-  // The settings file into the window, its panel and the settings dialog, and
-  // back; the entries keep the file's order both ways.
-  void LoadSettings();
-  void SaveSettings();
+  // The settings file into the window, its panel and its settings value,
+  // and back; the entries keep the file's order both ways.
+  void loadSettings();
+  void saveSettings();
 
-  void FormShow();
-  void Timer1Timer();
-  void SettingsOptionClick();
-  void ExitOptionClick();
-  void HelpOptionClick();
-  void AboutOptionClick();
-  void View_Readme_file_OptionClick();
-  void View_Shareware_Catalog_OptionClick();
-  // Both close handlers write the settings; FormCloseQuery never refuses.
-  bool FormCloseQuery();
-  void FormClose();
+  void onFirstShow();
+  void onTick();
+  void openSettings();
+  void exitProgram();
+  void showHelp();
+  void showAbout();
+  void viewReadme();
+  void viewCatalog();
 
   // The desktop session is ending, a termination signal came or the display
   // went away: save once, without the window's own close sequence and without
@@ -82,26 +84,37 @@ class TMainForm1 : public QMainWindow, public TickView {
   void createValuePanel();
   void createMenu();
   void createTimer();
+  void createDialogs();
+  static QString timeLeftHint();
+  static QString ageHint();
+  static QString dateTimeHint();
   void copySettingsToClock();
   QPoint windowCorner() const;
   void keepInReach();
 
-  QLabel* Label1;              // caption "Date / Time :"
-  QLabel* Time_Left_Label;     // caption "Time Left :"; its left starts the window's width rule
-  QLabel* Label3;              // caption "Your Age :"
-  QFrame* Panel1;              // the black panel that sizes itself to the values
-  ValueLabel* Current_Date_Label;  // value: the current date and time
-  ValueLabel* Time_Lable;          // value beside "Time Left :": the time left to live
-  ValueLabel* Age_Label;           // value: the age
-  QTimer* Timer1;              // one tick a second, kept in step with the wall clock
+  QLabel* dateTimeCaption_;    // caption "Date / Time :"
+  QLabel* timeLeftCaption_;    // caption "Time Left :"; its left starts the window's width rule
+  QLabel* ageCaption_;         // caption "Your Age :"
+  QFrame* valuePanel_;         // the black panel that sizes itself to the values
+  ValueLabel* dateTimeValue_;  // value: the current date and time
+  ValueLabel* timeLeftValue_;  // value beside "Time Left :": the time left to live
+  ValueLabel* ageValue_;       // value: the age
+  QTimer* tickTimer_;          // one tick a second, kept in step with the wall clock
 
-  QAction* Settings_Option;
-  QAction* Exit_Option;
-  QAction* Help_Option;
-  QAction* View_Readme_file_Option;
-  QAction* View_Shareware_Catalog_Option;
-  QAction* About_Option;
+  QAction* settingsAction_;
+  QAction* exitAction_;
+  QAction* helpAction_;
+  QAction* readmeAction_;
+  QAction* catalogAction_;
+  QAction* aboutAction_;
 
+  SettingsDialog* settingsDialog_;
+  AboutDialog* aboutDialog_;
+  HelpDialog* helpDialog_;
+
+  // The settings as the user last confirmed them, with the dialog's edits
+  // of the number and the format as they happen; what a save writes.
+  ClockSettings settings_;
   ClockState state_;
   std::string settingsFile_;
   // The outer corner the settings file gave, written back unchanged where the
@@ -109,7 +122,7 @@ class TMainForm1 : public QMainWindow, public TickView {
   QPoint loadedPosition_;
   // Ticks left that check the opening place against the window's real frame.
   int reachChecksLeft_ = 0;
-  bool formShown_ = false;
+  bool firstShown_ = false;
   bool shuttingDown_ = false;
   std::string shutdownError_;
   // The outer corner as it was after the last move or resize, for a save

@@ -1,4 +1,4 @@
-#include "settings/options_setup.h"
+#include "settings/settings_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,13 +16,15 @@
 using namespace orvanta;
 using orvanta::testing::Child;
 using orvanta::testing::CloseBox;
+using orvanta::testing::mainWindow;
 using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
+using orvanta::testing::settingsDialog;
 using namespace std::chrono;
 
 namespace {
 
-QLineEdit* SpinText() { return Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->findChild<QLineEdit*>(); }
+QLineEdit* SpinText() { return Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->findChild<QLineEdit*>(); }
 
 // Opens the settings dialog through its menu command and runs inDialog from
 // inside it; returns when the dialog has closed.
@@ -30,20 +32,20 @@ void WithSettingsDialog(const std::function<void()>& inDialog) {
   bool opened = false;
   OnNextModal([inDialog, &opened](QWidget* modal) {
     opened = true;
-    QCOMPARE(modal, static_cast<QWidget*>(Options_Setup));
+    QCOMPARE(modal, static_cast<QWidget*>(settingsDialog));
     inDialog();
     // A check that failed inside left it open; the test ends, not hangs.
-    if (Options_Setup->isVisible()) Options_Setup->close();
+    if (settingsDialog->isVisible()) settingsDialog->close();
   });
   // The command runs from the event loop, after the trigger has returned.
-  Child<QAction>(MainForm1, "Settings_Option")->trigger();
-  QTRY_VERIFY(opened && !Options_Setup->isVisible());
+  Child<QAction>(mainWindow, "settingsAction")->trigger();
+  QTRY_VERIFY(opened && !settingsDialog->isVisible());
 }
 
 // The boxes are made when the dialog first opens.
 void OpenOnce() {
-  Options_Setup->show();
-  Options_Setup->hide();
+  settingsDialog->show();
+  settingsDialog->hide();
 }
 
 void TypeInto(QWidget* widget, const QString& text, bool clearFirst = true) {
@@ -57,7 +59,7 @@ void TypeInto(QWidget* widget, const QString& text, bool clearFirst = true) {
 
 }  // namespace
 
-class OptionsSetupTest : public QObject {
+class SettingsDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -88,37 +90,37 @@ class OptionsSetupTest : public QObject {
   std::unique_ptr<Program> program_;
 };
 
-void OptionsSetupTest::init() {
+void SettingsDialogTest::init() {
   program_ = std::make_unique<Program>();
   program_->clock.set(year{1998} / March / 15, 13, 45, 30);
   program_->writeSettings("[]\ndate_of_birth=1/1/1960\nlife_expectancy=75\n");
   program_->start();
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
 }
 
-void OptionsSetupTest::cleanup() { program_.reset(); }
+void SettingsDialogTest::cleanup() { program_.reset(); }
 
-void OptionsSetupTest::badDateConfirmedWithOkRestoresTheOpeningText() {
+void SettingsDialogTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   QString message;
   WithSettingsDialog([&] {
     // The focus arrives once the window system has made the dialog active.
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(Options_Setup, "OKBtn")));
-    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("31/12/1999"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(settingsDialog, "okButton")));
+    TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("31/12/1999"));
     OnNextModal([&](QWidget* box) {
       message = qobject_cast<QMessageBox*>(box)->text();
       CloseBox(box);
     });
-    QTest::mouseClick(Child<QPushButton>(Options_Setup, "OKBtn"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(settingsDialog, "okButton"), Qt::LeftButton);
   });
   QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
-  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!MainForm1->clockState().invalidDate);
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
+  QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->clockState().invalidDate);
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
 }
 
-void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtOnce_data() {
+void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce_data() {
   QTest::addColumn<bool>("throughTheWindow");
   // The widget's own close, and the window system's (Alt+F4, the title
   // bar's button, a window manager's close), which reaches it as an event.
@@ -126,33 +128,33 @@ void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtOnce_data() {
   QTest::newRow("window closed") << true;
 }
 
-void OptionsSetupTest::badDateClosedByTheWindowIsReportedAtOnce() {
+void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce() {
   QFETCH(bool, throughTheWindow);
   QString message;
   bool closed = false;
   WithSettingsDialog([&] {
-    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("2/31/1990"));
+    TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("2/31/1990"));
     OnNextModal([&](QWidget* box) {
       message = qobject_cast<QMessageBox*>(box)->text();
       CloseBox(box);
     });
-    closed = throughTheWindow ? Options_Setup->windowHandle()->close() : Options_Setup->close();
+    closed = throughTheWindow ? settingsDialog->windowHandle()->close() : settingsDialog->close();
   });
   QVERIFY(closed);
   QCOMPARE(message, QStringLiteral("'2/31/1990' is not a valid date"));
-  QCOMPARE(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!MainForm1->clockState().invalidDate);
-  MainForm1->Timer1Timer();
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
-  QVERIFY(MainForm1->close());
+  QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->clockState().invalidDate);
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
+  QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("\ndate_of_birth=1/1/1960\n"));
 }
 
 // A date that reads in one locale and not in another: the clock reacts as it
 // does to any unreadable date, but the file keeps what the user had until the
 // user confirms a date that reads.
-void OptionsSetupTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
+void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
   LocaleValues german;
   german.sDate = '.';
   german.sShortDate = "dd.MM.yyyy";
@@ -174,11 +176,11 @@ void OptionsSetupTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
     message = qobject_cast<QMessageBox*>(box)->text();
     CloseBox(box);
   });
-  MainForm1->Timer1Timer();
+  mainWindow->onTick();
   QCOMPARE(message, QStringLiteral("'14.03.1990' is not a valid date"));
-  QCOMPARE(Options_Setup->dateOfBirthText(), QStringLiteral("3/15/1998"));
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("Sorry, invalid date."));
-  QVERIFY(MainForm1->close());
+  QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("3/15/1998"));
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("Sorry, invalid date."));
+  QVERIFY(mainWindow->close());
   QVERIFY2(program_->readSettings().contains("\ndate_of_birth=14.03.1990\n"), program_->readSettings().constData());
 
   // Back in the locale it was written in, the date reads again.
@@ -186,33 +188,33 @@ void OptionsSetupTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
   startWith(kept, [&] {
     const testing::ScopedLocaleValues locale(german);
     program_->start();
-    MainForm1->Timer1Timer();
-    QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("08:01:13:45:30"));
-    QVERIFY(!MainForm1->clockState().invalidDate);
+    mainWindow->onTick();
+    QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("08:01:13:45:30"));
+    QVERIFY(!mainWindow->clockState().invalidDate);
   });
 
   // Confirming the offered date (it reads) makes it the one kept.
   startWith(kept);
   OnNextModal(CloseBox);
-  MainForm1->Timer1Timer();
-  WithSettingsDialog([] { Options_Setup->close(); });
-  QVERIFY(MainForm1->close());
+  mainWindow->onTick();
+  WithSettingsDialog([] { settingsDialog->close(); });
+  QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("\ndate_of_birth=3/15/1998\n"));
 }
 
-void OptionsSetupTest::goodDateIsTakenAtClose() {
+void SettingsDialogTest::goodDateIsTakenAtClose() {
   WithSettingsDialog([&] {
-    TypeInto(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), QStringLiteral("6/20/1975"));
+    TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("6/20/1975"));
     // The clock goes on with the old date while the dialog is open.
-    MainForm1->Timer1Timer();
-    QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38:74:13:45:30"));
-    Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox")->setFocus();
-    QTest::keyClick(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), Qt::Key_Return);
+    mainWindow->onTick();
+    QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("38:74:13:45:30"));
+    Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->setFocus();
+    QTest::keyClick(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), Qt::Key_Return);
   });
-  QCOMPARE(MainForm1->clockState().dateOfBirthText, std::string("6/20/1975"));
+  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("6/20/1975"));
 }
 
-void OptionsSetupTest::lifeExpectancyOnClose_data() {
+void SettingsDialogTest::lifeExpectancyOnClose_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("clickOk");
   QTest::addColumn<int>("expected");
@@ -227,52 +229,52 @@ void OptionsSetupTest::lifeExpectancyOnClose_data() {
   QTest::newRow("-7, window closed") << "-7" << false << 1;
 }
 
-void OptionsSetupTest::lifeExpectancyOnClose() {
+void SettingsDialogTest::lifeExpectancyOnClose() {
   QFETCH(QString, typed);
   QFETCH(bool, clickOk);
   QFETCH(int, expected);
   WithSettingsDialog([&] {
     QLineEdit* text = SpinText();
-    Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setFocus(Qt::TabFocusReason);
+    Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->setFocus(Qt::TabFocusReason);
     text->selectAll();
     QTest::keyClick(text, Qt::Key_Delete);
-    QTest::keyClicks(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit"), typed);
+    QTest::keyClicks(Child<SpinEdit>(settingsDialog, "lifeExpectancySpin"), typed);
     if (clickOk)
-      QTest::mouseClick(Child<QPushButton>(Options_Setup, "OKBtn"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(settingsDialog, "okButton"), Qt::LeftButton);
     else
-      Options_Setup->close();
+      settingsDialog->close();
   });
-  QCOMPARE(int(MainForm1->clockState().lifeExpectancy), expected);
-  QVERIFY(MainForm1->close());
+  QCOMPARE(int(mainWindow->clockState().lifeExpectancy), expected);
+  QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("life_expectancy=" + QByteArray::number(expected) + "\n"));
 }
 
-void OptionsSetupTest::formatSwitchShowsAtTheNextTickWhileOpen() {
-  QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36:291:04:14:30"));
+void SettingsDialogTest::formatSwitchShowsAtTheNextTickWhileOpen() {
+  QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
   WithSettingsDialog([&] {
-    QTest::mouseClick(Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton"), Qt::LeftButton);
-    QVERIFY(!Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton")->isChecked());
-    MainForm1->Timer1Timer();
-    QCOMPARE(Child<ValueLabel>(MainForm1, "Time_Lable")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
-    QCOMPARE(Child<ValueLabel>(MainForm1, "Age_Label")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
-    Options_Setup->close();
+    QTest::mouseClick(Child<PairedRadioButton>(settingsDialog, "lettersRadio"), Qt::LeftButton);
+    QVERIFY(!Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+    mainWindow->onTick();
+    QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
+    QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
+    settingsDialog->close();
   });
 }
 
-void OptionsSetupTest::escapeDoesNothing() {
+void SettingsDialogTest::escapeDoesNothing() {
   bool stillOpen = false;
   WithSettingsDialog([&] {
-    QTest::keyClick(Options_Setup, Qt::Key_Escape);
-    QTest::keyClick(Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox"), Qt::Key_Escape);
-    stillOpen = Options_Setup->isVisible();
-    Options_Setup->close();
+    QTest::keyClick(settingsDialog, Qt::Key_Escape);
+    QTest::keyClick(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), Qt::Key_Escape);
+    stillOpen = settingsDialog->isVisible();
+    settingsDialog->close();
   });
   QVERIFY(stillOpen);
 }
 
-void OptionsSetupTest::dateBoxLimitsTypingOnly() {
+void SettingsDialogTest::dateBoxLimitsTypingOnly() {
   OpenOnce();
-  LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox");
+  LimitedLineEdit* box = Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit");
   box->setText(QStringLiteral("01/01/1960 and more"));
   QCOMPARE(box->text(), QStringLiteral("01/01/1960 and more"));
 
@@ -287,7 +289,7 @@ void OptionsSetupTest::dateBoxLimitsTypingOnly() {
   QCOMPARE(box->text(), QStringLiteral("1/1/123456"));
 }
 
-void OptionsSetupTest::dateBoxLimitsInputMethodText_data() {
+void SettingsDialogTest::dateBoxLimitsInputMethodText_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("commit");
   QTest::addColumn<int>("replaceFrom");
@@ -304,14 +306,14 @@ void OptionsSetupTest::dateBoxLimitsInputMethodText_data() {
                                           << "5" << 0 << 0 << "12/31/1999";
 }
 
-void OptionsSetupTest::dateBoxLimitsInputMethodText() {
+void SettingsDialogTest::dateBoxLimitsInputMethodText() {
   QFETCH(QString, start);
   QFETCH(QString, commit);
   QFETCH(int, replaceFrom);
   QFETCH(int, replaceLength);
   QFETCH(QString, expected);
   OpenOnce();
-  LimitedLineEdit* box = Child<LimitedLineEdit>(Options_Setup, "Date_of_Birth_EditBox");
+  LimitedLineEdit* box = Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit");
   box->setText(start);
   box->setFocus();
   box->end(false);
@@ -321,7 +323,7 @@ void OptionsSetupTest::dateBoxLimitsInputMethodText() {
   QCOMPARE(box->text(), expected);
 }
 
-void OptionsSetupTest::numberBoxKeysAndSteps_data() {
+void SettingsDialogTest::numberBoxKeysAndSteps_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QTestEventList>("keys");
   QTest::addColumn<QString>("expected");
@@ -345,12 +347,12 @@ void OptionsSetupTest::numberBoxKeysAndSteps_data() {
   QTest::newRow("enter refused") << "42" << pressed(Qt::Key_Return) << "42";
 }
 
-void OptionsSetupTest::numberBoxKeysAndSteps() {
+void SettingsDialogTest::numberBoxKeysAndSteps() {
   QFETCH(QString, start);
   QFETCH(QTestEventList, keys);
   QFETCH(QString, expected);
   OpenOnce();
-  SpinEdit* spin = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit");
+  SpinEdit* spin = Child<SpinEdit>(settingsDialog, "lifeExpectancySpin");
   spin->setText(start);
   spin->setFocus();
   QLineEdit* text = SpinText();
@@ -359,7 +361,7 @@ void OptionsSetupTest::numberBoxKeysAndSteps() {
   QCOMPARE(spin->text(), expected);
 }
 
-void OptionsSetupTest::numberBoxReadsItsText_data() {
+void SettingsDialogTest::numberBoxReadsItsText_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("value");
   QTest::newRow("plain") << "75" << 75;
@@ -372,13 +374,13 @@ void OptionsSetupTest::numberBoxReadsItsText_data() {
   QTest::newRow("decimal point") << "7.5" << 1;
 }
 
-void OptionsSetupTest::numberBoxReadsItsText() {
+void SettingsDialogTest::numberBoxReadsItsText() {
   QFETCH(QString, text);
   QFETCH(int, value);
   OpenOnce();
-  Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->setText(text);
-  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->value(), value);
-  QCOMPARE(Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit")->text(), text);
+  Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->setText(text);
+  QCOMPARE(Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->value(), value);
+  QCOMPARE(Child<SpinEdit>(settingsDialog, "lifeExpectancySpin")->text(), text);
 }
 
 namespace {
@@ -427,7 +429,7 @@ QString RandomForeignText(int length) {
 
 }  // namespace
 
-void OptionsSetupTest::numberBoxTakesFromAPasteWhatTypingTakes_data() {
+void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes_data() {
   QTest::addColumn<PasteRoute>("route");
   QTest::addColumn<QString>("start");
   QTest::addColumn<bool>("selectAll");
@@ -461,14 +463,14 @@ void OptionsSetupTest::numberBoxTakesFromAPasteWhatTypingTakes_data() {
   }
 }
 
-void OptionsSetupTest::numberBoxTakesFromAPasteWhatTypingTakes() {
+void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes() {
   QFETCH(PasteRoute, route);
   QFETCH(QString, start);
   QFETCH(bool, selectAll);
   QFETCH(QString, pasted);
   QFETCH(QString, expected);
   OpenOnce();
-  SpinEdit* spin = Child<SpinEdit>(Options_Setup, "Life_Expectancy_SpinEdit");
+  SpinEdit* spin = Child<SpinEdit>(settingsDialog, "lifeExpectancySpin");
   spin->setText(start);
   spin->setFocus();
   if (selectAll)
@@ -483,9 +485,9 @@ void OptionsSetupTest::numberBoxTakesFromAPasteWhatTypingTakes() {
   QCOMPARE(spin->text(), expected + QLatin1Char('0'));
 }
 
-void OptionsSetupTest::radioButtonsUncheckEachOtherOnly() {
-  PairedRadioButton* colon = Child<PairedRadioButton>(Options_Setup, "Colon_RadioButton");
-  PairedRadioButton* letters = Child<PairedRadioButton>(Options_Setup, "YDHMS_RadioButton");
+void SettingsDialogTest::radioButtonsUncheckEachOtherOnly() {
+  PairedRadioButton* colon = Child<PairedRadioButton>(settingsDialog, "colonRadio");
+  PairedRadioButton* letters = Child<PairedRadioButton>(settingsDialog, "lettersRadio");
   QVERIFY(colon->isChecked());
   QTest::mouseClick(colon, Qt::LeftButton);  // clicking a checked button keeps it
   QVERIFY(colon->isChecked());
@@ -497,5 +499,5 @@ void OptionsSetupTest::radioButtonsUncheckEachOtherOnly() {
   QVERIFY(!letters->isChecked());
 }
 
-QTEST_MAIN(OptionsSetupTest)
-#include "options_setup_test.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "settings_dialog_test.moc"

@@ -1,0 +1,301 @@
+#include "settings/settings_dialog.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
+#include <algorithm>
+#include <utility>
+
+#include "platform/date_text.h"
+#include "platform/errors.h"
+#include "platform/locale_values.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
+#include "settings/controls.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kDesignWidth = 324;
+constexpr int kDesignHeight = 235;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->move(left, top);
+  return label;
+}
+
+// As wide as its text in its font, whatever the style's margins make of it.
+void FitToText(QLabel* label) {
+  label->adjustSize();
+  const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+  if (label->width() < textWidth) label->resize(textWidth, label->height());
+}
+
+// Fusion outlines a radio circle in a darker shade of the window colour and
+// fills it with the base colour: on a dark desktop both are dark, and an
+// unchecked circle all but vanishes. A ring half way between the window's
+// text and its background keeps it visible on a light and a dark desktop.
+class VisibleRadioStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_IndicatorRadioButton) return;
+    const QColor text = option->palette.color(QPalette::WindowText);
+    const QColor window = option->palette.color(QPalette::Window);
+    const QColor ring((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                      (text.blue() + window.blue()) / 2);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(ring, 1));
+    painter->setBrush(Qt::NoBrush);
+    // Fusion's own circle: centred one pixel right of and below the
+    // indicator's middle, one pixel inside it.
+    painter->drawEllipse(QRectF(option->rect).adjusted(1.5, 1.5, -0.5, -0.5));
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
+    : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("settingsDialog"));
+  setWindowTitle(tr("%1 Setup ...").arg(productName));
+  // Until it first opens, the dialog borrows its owner's font, which is
+  // loaded already: a group box measures its title as soon as it has one.
+  if (parent) setFont(parent->font());
+  setFixedSize(kDesignWidth, kDesignHeight);
+
+  controlsFrame_ = new QFrame(this);
+  controlsFrame_->setObjectName(QStringLiteral("controlsFrame"));
+  controlsFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  controlsFrame_->setGeometry(8, 24, 305, 165);
+
+  createDateOfBirthRow();
+  createLifeExpectancyRow();
+  createFormatButtons();
+  createOKButton();
+}
+
+void SettingsDialog::layOutContents() {
+  createTextBoxes();
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+  for (QLabel* label : {dateOfBirthCaption_, dateFormatLabel_, lifeExpectancyCaption_, yearsLabel_}) FitToText(label);
+  layOut();
+}
+
+void SettingsDialog::layOut() {
+  // The design's places hold where the texts fit. A wider caption moves its
+  // box over, and what stands right of the box moves by as much; a radio
+  // button is as wide as its text; the frames and the dialog grow to hold
+  // whatever got wider, and the OK button stays under the middle.
+  const auto right = [](const QWidget* widget) { return widget->x() + widget->width(); };
+  constexpr int kGap = 4;
+
+  const int dateShift = std::max(0, right(dateOfBirthCaption_) + kGap - 120);
+  dateOfBirthEdit_->move(120 + dateShift, 36);
+  dateFormatLabel_->move(213 + dateShift, 40);
+  const int numberShift = std::max(0, right(lifeExpectancyCaption_) + kGap - 121);
+  lifeExpectancySpin_->move(121 + numberShift, 75);
+  yearsLabel_->move(213 + numberShift, 80);
+
+  colonRadio_->resize(std::max(201, colonRadio_->sizeHint().width()), 17);
+  lettersRadio_->resize(std::max(273, lettersRadio_->sizeHint().width()), 17);
+
+  const int groupRight = std::max(
+      {16 + 289, right(colonRadio_) + 8, right(lettersRadio_) + 8, 16 + formatGroup_->minimumSizeHint().width()});
+  formatGroup_->resize(groupRight - 16, 65);
+  const int bevelRight = std::max({8 + 305, groupRight + 8, right(dateFormatLabel_) + 8, right(yearsLabel_) + 8});
+  controlsFrame_->resize(bevelRight - 8, 165);
+  const int width = std::max(kDesignWidth, bevelRight + 11);
+  okButton_->move(128 + (width - kDesignWidth) / 2, 200);
+  setFixedSize(width, kDesignHeight);
+}
+
+void SettingsDialog::createDateOfBirthRow() {
+  dateOfBirthCaption_ = MakeLabel(this, tr("Date of Birth :"), 16, 40);
+  dateFormatLabel_ = MakeLabel(this, tr("(DD-MM-YYYY)"), 213, 40);
+  dateFormatLabel_->setObjectName(QStringLiteral("dateFormatLabel"));
+  dateFormat_ = dateFormatLabel_->text();
+}
+
+void SettingsDialog::createLifeExpectancyRow() {
+  lifeExpectancyCaption_ = MakeLabel(this, tr("Life Expectancy :"), 16, 80);
+  yearsLabel_ = MakeLabel(this, tr("(Years)"), 213, 80);
+}
+
+void SettingsDialog::createTextBoxes() {
+  // Each box lays its text out in the desktop's font the moment it is made:
+  // a font file the main window does not use, loaded here, when the dialog
+  // first opens, rather than before the main window can show.
+  dateOfBirthEdit_ = new LimitedLineEdit(10, this);
+  dateOfBirthEdit_->setObjectName(QStringLiteral("dateOfBirthEdit"));
+  dateOfBirthEdit_->setGeometry(120, 36, 81, 20);
+  dateOfBirthEdit_->setAccessibleName(tr("Date of birth"));
+  dateOfBirthEdit_->setAccessibleDescription(dateFormat_);
+  dateOfBirthEdit_->setText(std::exchange(dateOfBirth_, QString()));
+  dateOfBirthCaption_->setBuddy(dateOfBirthEdit_);
+
+  lifeExpectancySpin_ = new SpinEdit(kMinLifeExpectancy, kMaxLifeExpectancy, this);
+  lifeExpectancySpin_->setObjectName(QStringLiteral("lifeExpectancySpin"));
+  lifeExpectancySpin_->setGeometry(121, 75, 56, 22);
+  lifeExpectancySpin_->setValue(lifeExpectancy_);
+  lifeExpectancySpin_->setDecimalSeparator(QLatin1Char(CurrentLocale().sDecimal));
+  lifeExpectancySpin_->setAccessibleName(tr("Life expectancy in years"));
+  lifeExpectancySpin_->setAccessibleDescription(yearsLabel_->text());
+  lifeExpectancyCaption_->setBuddy(lifeExpectancySpin_);
+
+  setTabOrder(dateOfBirthEdit_, lifeExpectancySpin_);
+  setTabOrder(lifeExpectancySpin_, colonRadio_);
+  setTabOrder(colonRadio_, lettersRadio_);
+  setTabOrder(lettersRadio_, okButton_);
+  connect(lifeExpectancySpin_, &SpinEdit::textChanged, this, &SettingsDialog::tellEdited);
+}
+
+void SettingsDialog::createFormatButtons() {
+  formatGroup_ = new QGroupBox(tr("Date Output Formats :"), this);
+  formatGroup_->setObjectName(QStringLiteral("formatGroup"));
+  formatGroup_->setGeometry(16, 112, 289, 65);
+
+  // The buttons belong to the dialog, drawn over the frame, so that the frame
+  // does not make them exclusive.
+  colonRadio_ = new PairedRadioButton(tr("Seperate Date output with ':'."), this);
+  colonRadio_->setObjectName(QStringLiteral("colonRadio"));
+  colonRadio_->setGeometry(24, 132, 201, 17);
+  lettersRadio_ = new PairedRadioButton(tr("Seperate Date output with 'y', 'd', 'h', 'm', 's'."), this);
+  lettersRadio_->setObjectName(QStringLiteral("lettersRadio"));
+  lettersRadio_->setGeometry(24, 152, 273, 17);
+  colonRadio_->setPartner(lettersRadio_);
+  lettersRadio_->setPartner(colonRadio_);
+  if (QApplication::style()->name() == QLatin1String("fusion")) {
+    // Made after the buttons, so that it is released after them.
+    auto* style = new VisibleRadioStyle;
+    style->setParent(this);
+    colonRadio_->setStyle(style);
+    lettersRadio_->setStyle(style);
+  }
+  colonRadio_->setGroupFrame(formatGroup_);
+  lettersRadio_->setGroupFrame(formatGroup_);
+  for (PairedRadioButton* radio : {colonRadio_, lettersRadio_})
+    connect(radio, &QAbstractButton::toggled, this, &SettingsDialog::tellEdited);
+}
+
+void SettingsDialog::createOKButton() {
+  okButton_ = makeOKButton(128, 200);
+  okButton_->setObjectName(QStringLiteral("okButton"));
+  connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::confirmAndClose);
+}
+
+void SettingsDialog::confirmAndClose() {
+  // The modal result is OK before the handler runs: the dialog closes
+  // whatever the check finds.
+  setResult(QDialog::Accepted);
+  Guarded([this] { confirm(); });
+  emit settingsConfirmed(settings());
+  accept();
+}
+
+void SettingsDialog::reject() { confirmAndClose(); }
+
+QString SettingsDialog::dateOfBirthText() const { return dateOfBirthEdit_ ? dateOfBirthEdit_->text() : dateOfBirth_; }
+
+void SettingsDialog::setDateOfBirthText(const QString& text) {
+  if (dateOfBirthEdit_)
+    dateOfBirthEdit_->setText(text);
+  else
+    dateOfBirth_ = text;
+}
+
+int32_t SettingsDialog::lifeExpectancy() const {
+  return lifeExpectancySpin_ ? lifeExpectancySpin_->value() : lifeExpectancy_;
+}
+
+void SettingsDialog::setLifeExpectancy(int32_t years) {
+  if (lifeExpectancySpin_) {
+    lifeExpectancySpin_->setValue(years);
+  } else {
+    lifeExpectancy_ = std::clamp(years, kMinLifeExpectancy, kMaxLifeExpectancy);
+    tellEdited();
+  }
+}
+
+void SettingsDialog::tellEdited() {
+  if (!applying_) emit settingsEdited(settings());
+}
+
+std::optional<OutputFormat> SettingsDialog::outputFormat() const {
+  if (colonRadio_->isChecked()) return OutputFormat::Colon;
+  if (lettersRadio_->isChecked()) return OutputFormat::Letters;
+  return std::nullopt;
+}
+
+void SettingsDialog::showDateFormat(const QString& format) {
+  // The program writes dates of birth with the year in full; the label shows
+  // the form the box holds.
+  dateFormatLabel_->setText(QString::fromStdString(FullYearDateFormat(format.toStdString())));
+  dateFormat_ = format;
+  if (contentsLaidOut()) {
+    FitToText(dateFormatLabel_);
+    layOut();
+    dateOfBirthEdit_->setAccessibleDescription(format);
+  }
+}
+
+void SettingsDialog::setSettings(ClockSettings settings) {
+  applying_ = true;
+  confirmedDateOfBirth_ = QString::fromStdString(settings.dateOfBirth);
+  setLifeExpectancy(settings.lifeExpectancy);
+  // Unchecking first: checking one button unchecks its partner.
+  colonRadio_->setChecked(settings.outputFormat == OutputFormat::Colon);
+  lettersRadio_->setChecked(settings.outputFormat == OutputFormat::Letters);
+  applying_ = false;
+}
+
+ClockSettings SettingsDialog::settings() const {
+  ClockSettings settings;
+  settings.dateOfBirth = confirmedDateOfBirth_.toStdString();
+  // A save while the dialog is open may find a number still being typed.
+  settings.lifeExpectancy = std::clamp(lifeExpectancy(), kMinLifeExpectancy, kMaxLifeExpectancy);
+  settings.outputFormat = outputFormat();
+  return settings;
+}
+
+void SettingsDialog::rememberOpeningDate() { snapshot_ = dateOfBirthText(); }
+
+namespace {
+
+bool ReadsAsDate(const QString& text) {
+  try {
+    ParseShortDate(text.toStdString());
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void SettingsDialog::confirm() {
+  // As leaving the box for another control would: a close with the focus
+  // still in it must not hand on a number outside the range.
+  if (lifeExpectancySpin_) lifeExpectancySpin_->setValue(lifeExpectancySpin_->value());
+  try {
+    ParseShortDate(dateOfBirthText().toStdString());
+  } catch (const EConvertError& error) {
+    ShowPlainMessage(ErrorText(error));
+    setDateOfBirthText(snapshot_);
+  }
+  // The text the box gives back may itself be one that does not read (the
+  // file's, under another locale); then the last confirmed date stays.
+  if (ReadsAsDate(dateOfBirthText())) confirmedDateOfBirth_ = dateOfBirthText();
+}
+
+}  // namespace orvanta
