@@ -4,6 +4,14 @@
 # rather than for a fixed time. The scripts set grab to the grab_window tool
 # before sourcing this file.
 
+# A script that sets E2E_SESSION_BUS=own before sourcing this file runs
+# again inside a session bus of its own (dbus-run-session), from here, with
+# the same arguments: for what needs a bus (a window manager's settings, the
+# GTK theme), on a machine that has none as on a desktop that has one.
+if [ "${E2E_SESSION_BUS:-}" = own ]; then
+  exec env E2E_SESSION_BUS=started dbus-run-session -- bash "$0" "$@"
+fi
+
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
@@ -21,6 +29,12 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the program said (a sanitizer report, a warning) goes before the
+  # test's files are removed.
+  if [ -s "$E2E_TMP/program.log" ]; then
+    echo "--- the program's output (last 40 lines):" >&2
+    tail -n 80 "$E2E_TMP/program.log" >&2
+  fi
   exit 1
 }
 

@@ -7,6 +7,9 @@
 # usage: look_test.sh PROGRAM GRAB INK_CONTRAST ENLARGE ARTEFACTS light|dark [dejavu]
 set -euo pipefail
 program=$1 grab=$2 ink=$3 enlarge=$4 artefacts=$5 theme=$6 fonts=${7:-default}
+# The GTK theme reads its settings over the session bus, as on any desktop;
+# without one GLib keeps memory to the end that the leak checker reports.
+E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 

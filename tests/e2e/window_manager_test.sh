@@ -5,13 +5,10 @@
 # and comes back with it.
 # usage: window_manager_test.sh PROGRAM GRAB ARTEFACTS openbox|xfwm4|kwin
 set -euo pipefail
-# xfwm4 and kwin keep their settings behind the session bus and stop without
-# one; a bus of the test's own, started here, also keeps the desktop's (if
-# any) out of the test.
-if [ -z "${E2E_OWN_BUS:-}" ]; then
-  exec env E2E_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 program=$1 grab=$2 artefacts=$3 wm=$4
+# xfwm4 and kwin keep their settings behind the session bus and stop without
+# one; a bus of the test's own also keeps the desktop's (if any) out of it.
+E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 
