@@ -35,6 +35,10 @@ fail() {
     echo "--- the program's output (last 40 lines):" >&2
     tail -n 80 "$E2E_TMP/program.log" >&2
   fi
+  if [ -s "$E2E_TMP/xvfb.log" ]; then
+    echo "--- the X server's output (last 20 lines):" >&2
+    tail -n 20 "$E2E_TMP/xvfb.log" >&2
+  fi
   exit 1
 }
 
@@ -142,13 +146,13 @@ wait_menu() {
 # (each tick changes the seconds shown).
 picture_differs() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && ! cmp -s "$E2E_TMP/now.png" "$2"; }
 picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && cmp -s "$E2E_TMP/now.png" "$2"; }
-# wait_repaints WINDOW N: waits until the window's picture has changed N
-# times, or returns 1 when one change takes more than 5 s.
+# wait_repaints WINDOW N [SECONDS]: waits until the window's picture has
+# changed N times, or returns 1 when one change takes more than SECONDS (5).
 wait_repaints() {
   local before="$E2E_TMP/repaint.png"
-  "$grab" "$1" "$before" 2>/dev/null || return 1
+  wait_until "${3:-5}" "$grab" "$1" "$before" 2>/dev/null || return 1
   for _ in $(seq "$2"); do
-    wait_until 5 picture_differs "$1" "$before" || return 1
+    wait_until "${3:-5}" picture_differs "$1" "$before" || return 1
     mv "$E2E_TMP/now.png" "$before"
   done
 }
