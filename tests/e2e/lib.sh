@@ -43,14 +43,29 @@ fail() {
 }
 
 # Xvfb picks the display itself (-displayfd), so parallel runs never collide.
+# It listens on the abstract socket only, whose name the kernel gives to one
+# server: with many servers starting at once, clients of a display that had
+# answered were seen to find no way in, the socket files in /tmp being shared
+# ground. A server that names a display which does not answer is replaced.
+display_answers() { DISPLAY=":$1" xprop -root _NET_SUPPORTED >/dev/null 2>&1; }
 start_xvfb() {
-  local fifo="$E2E_TMP/display"
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  local number
-  read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
-  export DISPLAY=":$number"
+  local fifo="$E2E_TMP/display" number attempt
+  for attempt in 1 2 3; do
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    number=""
+    read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
+    if wait_until 10 display_answers "$number"; then
+      export DISPLAY=":$number"
+      return 0
+    fi
+    echo "Xvfb named display :$number, which does not answer (attempt $attempt)" >&2
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  done
+  fail "no X display answers"
 }
 
 # start_program PROGRAM [ENV=VALUE...]
