@@ -12,7 +12,6 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWindow>
-
 #include <algorithm>
 
 #include "app/forms.h"
@@ -143,12 +142,24 @@ void TMainForm1::createTimer() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
   Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    Guarded([this] { Timer1Timer(); });
+  connect(Timer1, &QTimer::timeout, this, [this, inErrorBox = false]() mutable {
     // Still one tick a second, but kept in step with the wall clock: a timer
     // left to itself drifts late and the shown seconds would now and then
-    // jump by two.
-    if (Timer1->isActive()) Timer1->start(NextTickDelayMs(CurrentClock().millisecondsOfDay()));
+    // jump by two. The next tick is set before this one runs: Qt fires no
+    // timer again while its own timeout is being handled, so one set after a
+    // tick that opens a box would stand the clock still until the box closes,
+    // and a tick that took long would push the next one a second later.
+    Timer1->start(NextTickDelayMs(CurrentClock().millisecondsOfDay()));
+    // The general error box of one tick is enough: the ticks that run in its
+    // loop do not pile more boxes on top of it.
+    if (inErrorBox) return;
+    try {
+      Timer1Timer();
+    } catch (...) {
+      inErrorBox = true;
+      Guarded([] { throw; });
+      inErrorBox = false;
+    }
   });
   Timer1->start();
 }

@@ -43,17 +43,15 @@ fail() {
 }
 
 # Xvfb picks the display itself (-displayfd), so parallel runs never collide.
-# It listens on the abstract socket only, whose name the kernel gives to one
-# server: with many servers starting at once, clients of a display that had
-# answered were seen to find no way in, the socket files in /tmp being shared
-# ground. A server that names a display which does not answer is replaced.
+# A server that names a display which then does not answer is replaced, so
+# that the test starts with a display that does.
 display_answers() { DISPLAY=":$1" xprop -root _NET_SUPPORTED >/dev/null 2>&1; }
 start_xvfb() {
   local fifo="$E2E_TMP/display" number attempt
   for attempt in 1 2 3; do
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     number=""
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
