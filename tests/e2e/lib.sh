@@ -170,6 +170,11 @@ wait_repaints() {
   done
 }
 
+# wait_ticking WINDOW: for a window just shown, waits for its first paint and
+# the first tick, however long start-up takes on a busy machine (up to 30 s
+# each), then for a tick within 5 s; returns 1 when one does not come.
+wait_ticking() { wait_repaints "$1" 2 30 && wait_repaints "$1" 1; }
+
 # wait_still WINDOW: waits until two screenshots of the window a tenth of a
 # second apart are the same (for a window that shows no clock or caret once
 # painted); returns 1 after 5 s.

@@ -56,8 +56,7 @@ main=$(wait_window "Orvanta v1.5")
 # The first change may be the first paint; the second is the first tick,
 # which fills the labels and sizes the window to them: start-up, however long
 # it takes on a busy machine. From then on the clock moves every second.
-wait_repaints "$main" 2 30 || fail "the clock did not start ($tag)"
-wait_repaints "$main" 1 || fail "the clock does not tick ($tag)"
+wait_ticking "$main" || fail "the clock does not tick ($tag)"
 wait_settled "$main" || fail "the main window did not settle ($tag)"
 shot="$artefacts/look_main_window_$tag.png"
 "$grab" "$main" "$shot"

@@ -88,7 +88,7 @@ start_program "$program"
 main=$(wait_window "Orvanta v1.5")
 # A tick (the first change may be the first paint): the size is the one the
 # labels give.
-wait_repaints "$main" 2 || fail "the clock does not tick"
+wait_ticking "$main" || fail "the clock does not tick"
 wait_settled "$main" || fail "the main window did not settle under $wm"
 
 actions=$(allowed "$main")
