@@ -167,12 +167,24 @@ void MainWindow::createTimer() {
   tickTimer_->setObjectName(QStringLiteral("tickTimer"));
   tickTimer_->setInterval(1000);
   tickTimer_->setTimerType(Qt::PreciseTimer);
-  connect(tickTimer_, &QTimer::timeout, this, [this] {
-    Guarded([this] { onTick(); });
+  connect(tickTimer_, &QTimer::timeout, this, [this, inErrorBox = false]() mutable {
     // Still one tick a second, but kept in step with the wall clock: a timer
     // left to itself drifts late and the shown seconds would now and then
-    // jump by two.
-    if (tickTimer_->isActive()) tickTimer_->start(NextTickDelayMs(CurrentClock().millisecondsOfDay()));
+    // jump by two. The next tick is set before this one runs: Qt fires no
+    // timer again while its own timeout is being handled, so one set after a
+    // tick that opens a box would stand the clock still until the box closes,
+    // and a tick that took long would push the next one a second later.
+    tickTimer_->start(NextTickDelayMs(CurrentClock().millisecondsOfDay()));
+    // The general error box of one tick is enough: the ticks that run in its
+    // loop do not pile more boxes on top of it.
+    if (inErrorBox) return;
+    try {
+      onTick();
+    } catch (...) {
+      inErrorBox = true;
+      Guarded([] { throw; });
+      inErrorBox = false;
+    }
   });
   tickTimer_->start();
 }

@@ -19,7 +19,7 @@ TARGETS=("$@")
 if ((${#TARGETS[@]} == 0)); then TARGETS=("${ALL_TARGETS[@]}"); fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel
+cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-6}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -17,6 +17,11 @@ packages=(
   locales-all
   lintian appstream desktop-file-utils groff man-db xdg-utils
   at-spi2-core python3-pyatspi dbus
+  # Programs the tests call by name: dbus-run-session gives a test its own
+  # session bus (a minimal system starts none), readelf and strings look
+  # into the built program, unshare and setpriv give the zone test its own
+  # /etc/localtime.
+  dbus-daemon binutils util-linux mount gzip
 )
 
 # The window manager tests also run under KWin where kwin-x11 is installed;

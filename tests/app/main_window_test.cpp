@@ -48,6 +48,7 @@ class MainWindowTest : public QObject {
   void tickWritesTheLabelsAndSizesTheWindow();
   void deadFromMidnightKeepsTheLastSecondsAge();
   void invalidDateIsReportedOnceWhileTheDateAndTimeGoOn();
+  void theTimerGoesOnWhileATicksBoxIsOpen();
   void loadReadsEachEntryAsWritten_data();
   void loadReadsEachEntryAsWritten();
   void closeWritesExactlyTheNineEntries();
@@ -201,6 +202,33 @@ void MainWindowTest::invalidDateIsReportedOnceWhileTheDateAndTimeGoOn() {
   // The age was never worked out: its placeholder stays.
   QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("?????????"));
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The box a tick opens runs its own loop inside the tick; the timer must
+// keep firing there, one tick a second, or the clock stands still behind it.
+void MainWindowTest::theTimerGoesOnWhileATicksBoxIsOpen() {
+  Program program;
+  program.clock.set(year{2026} / December / 22, 10, 0, 0);
+  program.start();
+  SetDateAndFormat(program, QStringLiteral("31/12/1999"), 75, true);
+  auto* timer = Child<QTimer>(mainWindow, "tickTimer");
+  int timeouts = 0;
+  connect(timer, &QTimer::timeout, [&] { ++timeouts; });
+
+  int boxes = 0, timeoutsInBox = 0;
+  OnNextModal([&](QWidget* modal) {
+    ++boxes;
+    const int before = timeouts;
+    QTest::qWait(2700);  // the next ticks are 1.25 s apart from 10:00:00.000
+    timeoutsInBox = timeouts - before;
+    QCOMPARE(QApplication::activeModalWidget(), modal);
+    CloseBox(modal);
+  });
+  timer->start(1);
+  QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 5000);
+  timer->stop();
+  QCOMPARE(timeoutsInBox, 2);
+  QVERIFY(mainWindow->clockState().invalidDate);
 }
 
 namespace {

@@ -65,7 +65,7 @@ typed_value_survives() {
   main=$(wait_window "Orvanta v1.5")
   # The first change may be the first paint; the second is a tick, which
   # sizes the window.
-  wait_repaints "$main" 2 || fail "$wm: the clock does not tick"
+  wait_ticking "$main" || fail "$wm: the clock does not tick"
   wait_settled "$main" || fail "$wm: the window did not settle"
   open_file_menu "$main" >/dev/null
   xdotool key s

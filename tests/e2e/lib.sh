@@ -4,6 +4,14 @@
 # rather than for a fixed time. The scripts set grab to the grab_window tool
 # before sourcing this file.
 
+# A script that sets E2E_SESSION_BUS=own before sourcing this file runs
+# again inside a session bus of its own (dbus-run-session), from here, with
+# the same arguments: for what needs a bus (a window manager's settings, the
+# GTK theme), on a machine that has none as on a desktop that has one.
+if [ "${E2E_SESSION_BUS:-}" = own ]; then
+  exec env E2E_SESSION_BUS=started dbus-run-session -- bash "$0" "$@"
+fi
+
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
@@ -21,18 +29,41 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the program said (a sanitizer report, a warning) goes before the
+  # test's files are removed.
+  if [ -s "$E2E_TMP/program.log" ]; then
+    echo "--- the program's output (last 40 lines):" >&2
+    tail -n 80 "$E2E_TMP/program.log" >&2
+  fi
+  if [ -s "$E2E_TMP/xvfb.log" ]; then
+    echo "--- the X server's output (last 20 lines):" >&2
+    tail -n 20 "$E2E_TMP/xvfb.log" >&2
+  fi
   exit 1
 }
 
 # Xvfb picks the display itself (-displayfd), so parallel runs never collide.
+# A server that names a display which then does not answer is replaced, so
+# that the test starts with a display that does.
+display_answers() { DISPLAY=":$1" xprop -root _NET_SUPPORTED >/dev/null 2>&1; }
 start_xvfb() {
-  local fifo="$E2E_TMP/display"
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  local number
-  read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
-  export DISPLAY=":$number"
+  local fifo="$E2E_TMP/display" number attempt
+  for attempt in 1 2 3; do
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    number=""
+    read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
+    if wait_until 10 display_answers "$number"; then
+      export DISPLAY=":$number"
+      return 0
+    fi
+    echo "Xvfb named display :$number, which does not answer (attempt $attempt)" >&2
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  done
+  fail "no X display answers"
 }
 
 # start_program PROGRAM [ENV=VALUE...]
@@ -128,16 +159,21 @@ wait_menu() {
 # (each tick changes the seconds shown).
 picture_differs() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && ! cmp -s "$E2E_TMP/now.png" "$2"; }
 picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && cmp -s "$E2E_TMP/now.png" "$2"; }
-# wait_repaints WINDOW N: waits until the window's picture has changed N
-# times, or returns 1 when one change takes more than 5 s.
+# wait_repaints WINDOW N [SECONDS]: waits until the window's picture has
+# changed N times, or returns 1 when one change takes more than SECONDS (5).
 wait_repaints() {
   local before="$E2E_TMP/repaint.png"
-  "$grab" "$1" "$before" 2>/dev/null || return 1
+  wait_until "${3:-5}" "$grab" "$1" "$before" 2>/dev/null || return 1
   for _ in $(seq "$2"); do
-    wait_until 5 picture_differs "$1" "$before" || return 1
+    wait_until "${3:-5}" picture_differs "$1" "$before" || return 1
     mv "$E2E_TMP/now.png" "$before"
   done
 }
+
+# wait_ticking WINDOW: for a window just shown, waits for its first paint and
+# the first tick, however long start-up takes on a busy machine (up to 30 s
+# each), then for a tick within 5 s; returns 1 when one does not come.
+wait_ticking() { wait_repaints "$1" 2 30 && wait_repaints "$1" 1; }
 
 # wait_still WINDOW: waits until two screenshots of the window a tenth of a
 # second apart are the same (for a window that shows no clock or caret once

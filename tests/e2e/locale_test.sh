@@ -13,7 +13,7 @@ start_xvfb
 # which a tick brings up, stays away over two ticks (the first change may be
 # the first paint).
 expect_no_box() {
-  wait_repaints "$2" 3 || fail "$1: the clock does not tick"
+  wait_ticking "$2" || fail "$1: the clock does not tick"
   if xdotool search --onlyvisible --name '^orvanta$' >/dev/null 2>&1; then
     "$grab" "$(xdotool search --onlyvisible --name '^orvanta$' | head -1)" "$artefacts/locale_$1_box.png" || true
     fail "$1: a message box came up"

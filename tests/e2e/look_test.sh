@@ -12,6 +12,9 @@ set -euo pipefail
 program=$1 grab=$2 ink=$3 enlarge=$4 artefacts=$5 theme=$6 fonts=${7:-default}
 scales=("${@:8}")
 [ ${#scales[@]} -gt 0 ] || scales=(1)
+# The GTK theme reads its settings over the session bus, as on any desktop;
+# without one GLib keeps memory to the end that the leak checker reports.
+E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 
@@ -81,9 +84,10 @@ look_at() {
   [ "$scale" = 1 ] || scale_env=(QT_SCALE_FACTOR="$scale")
   start_program "$program" "${theme_env[@]}" "${scale_env[@]}"
   main=$(wait_window "Orvanta v1.5")
-  # The first change may be the first paint; the second is a tick, which fills
-  # the labels and sizes the window to them.
-  wait_repaints "$main" 2 || fail "the clock does not tick ($tag)"
+  # The first change may be the first paint; the second is the first tick,
+  # which fills the labels and sizes the window to them: start-up, however
+  # long it takes on a busy machine. From then on the clock moves every second.
+  wait_ticking "$main" || fail "the clock does not tick ($tag)"
   wait_settled "$main" || fail "the main window did not settle ($tag)"
   shot="$artefacts/look_main_window_$tag.png"
   "$grab" "$main" "$shot"

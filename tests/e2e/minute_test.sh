@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Watches the panel across a whole minute, as a person would: the wall clock
-# is set (libfaketime) a few seconds before 06:00:00, where the time left of
-# someone born today passes 12:00:00, and the panel is read four times a
-# second until the minute has passed. No value may read ":60", and each value
-# must move on by one second a tick: none skipped, none shown twice.
+# is set (libfaketime) before 06:00:00, where the time left of someone born
+# today passes 12:00:00, and once the clock ticks and the fake time is a few
+# seconds short of it, the panel is read four times a second until the minute
+# has passed. No value may read ":60", and each value must move on by one
+# second a tick: none skipped, none shown twice.
 set -euo pipefail
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
@@ -17,8 +18,18 @@ start_xvfb
 # No settings file: born today, 75 years, colon format. The time left then
 # reads 74:365:12:00:00 at 06:00:00 and turns to day 364 right after, so the
 # seconds' carry must reach the days there.
-start_program "$program" TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="@2024-07-04 05:59:55"
+# The fake clock starts with the program, 20 s before the minute; start-up
+# may take any part of that, even on a busy machine. The readings begin at
+# 05:59:55 (the fake time is the program's start plus the time since).
+started_at=$(now_ms)
+start_program "$program" TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="@2024-07-04 05:59:40"
 win=$(wait_window "Orvanta v1.5")
+# The first paint, then the first tick.
+wait_repaints "$win" 2 15 || fail "the clock did not start"
+readings_from=$((started_at + 15000))
+(($(now_ms) < readings_from)) ||
+  fail "the clock started only $(($(now_ms) - started_at)) ms after the program, past 05:59:55"
+until (($(now_ms) >= readings_from)); do sleep 0.05; done
 for i in $(seq -w 1 40); do
   date +%s%3N >"$E2E_TMP/shot$i.at"
   "$grab" "$win" "$E2E_TMP/shot$i.png" || fail "screenshot $i"

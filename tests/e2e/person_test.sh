@@ -14,7 +14,7 @@ main=$(wait_window "Orvanta v1.5")
 [ "$(window_title "$main")" = "Orvanta v1.5" ] || fail "main title '$(window_title "$main")'"
 # The first change may be the first paint; the second is a tick, which has
 # sized the window to its labels.
-wait_repaints "$main" 2 || fail "the clock does not tick"
+wait_ticking "$main" || fail "the clock does not tick"
 
 width_of() { xwininfo -id "$1" | sed -n 's/^  Width: //p'; }
 wider_than() { [ "$(width_of "$1")" -gt "$2" ]; }

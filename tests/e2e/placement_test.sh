@@ -15,7 +15,7 @@ start_openbox
 # settle WINDOW: a tick has sized the window to its labels (the first change
 # may be the first paint) and the window manager has framed it.
 settle() {
-  wait_repaints "$1" 2 || fail "the clock does not tick"
+  wait_ticking "$1" || fail "the clock does not tick"
   wait_settled "$1" || fail "the window did not settle: $(outer_geometry "$1")"
 }
 moved_from() { [ "$(frame_corner "$1")" != "$2" ]; }

@@ -33,7 +33,7 @@ xdotool mousemove --window "$setup" 160 46 click 2
 # would say so in a box (the first change may be where the dialog was).
 xdotool key Return
 wait_gone "Orvanta v1.5 Setup ..." || fail "the dialog is still open"
-wait_repaints "$main" 2 || fail "the clock does not tick"
+wait_ticking "$main" || fail "the clock does not tick"
 if xdotool search --onlyvisible --name '^orvanta$' >/dev/null 2>&1; then fail "the pasted text was not a date"; fi
 if xdotool search --onlyvisible --name '^Orvanta v1\.5 Setup \.\.\.$' >/dev/null 2>&1; then fail "the dialog is still open"; fi
 exit_through_menu "$main"

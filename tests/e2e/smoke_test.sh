@@ -12,7 +12,7 @@ win=$(wait_window "Orvanta v1.5")
 [ "$(window_title "$win")" = "Orvanta v1.5" ] || fail "title is '$(window_title "$win")'"
 # The first tick fills the labels. The first change may be the first paint;
 # the second is a tick.
-wait_repaints "$win" 2 || fail "the clock does not tick"
+wait_ticking "$win" || fail "the clock does not tick"
 "$grab" "$win" "$artefacts/smoke_main_window.png" || echo "note: no screenshot taken"
 
 xdotool windowfocus --sync "$win"

@@ -6,6 +6,9 @@
 # usage: window_manager_test.sh PROGRAM GRAB ARTEFACTS openbox|xfwm4|kwin
 set -euo pipefail
 program=$1 grab=$2 artefacts=$3 wm=$4
+# xfwm4 and kwin keep their settings behind the session bus and stop without
+# one; a bus of the test's own also keeps the desktop's (if any) out of it.
+E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 
@@ -85,7 +88,7 @@ start_program "$program"
 main=$(wait_window "Orvanta v1.5")
 # A tick (the first change may be the first paint): the size is the one the
 # labels give.
-wait_repaints "$main" 2 || fail "the clock does not tick"
+wait_ticking "$main" || fail "the clock does not tick"
 wait_settled "$main" || fail "the main window did not settle under $wm"
 
 actions=$(allowed "$main")

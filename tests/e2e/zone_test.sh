@@ -43,7 +43,7 @@ keeper=$(keeper_window)
 # Side by side: a screenshot of a covered window shows what covers it. Each
 # then ticks (the follower's first change may be what the keeper uncovered).
 xdotool windowmove --sync "$keeper" 600 400
-wait_repaints "$follower" 2 || fail "the program does not tick"
+wait_ticking "$follower" || fail "the program does not tick"
 wait_repaints "$keeper" 1 || fail "the instance with TZ set does not tick"
 
 # snap WINDOW NAME: a screenshot, with the wall-clock second it was taken.
