@@ -18,6 +18,7 @@
 #include "app/shutdown.h"
 #include "platform/locale_values.h"
 #include "platform/session_bus.h"
+#include "platform/qt/translations.h"
 #include "platform/settings_dir.h"
 #include "settings/store/stored_settings.h"
 
@@ -45,6 +46,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   // to build and tear down before the real one.
   if (argc <= 1) return std::nullopt;
   QCoreApplication core(argc, argv);
+  orvanta::InstallTranslations(core);
   QCommandLineParser parser;
   parser.setApplicationDescription(QCoreApplication::translate(
       "CommandLine", "A desktop clock showing the date and time, the time you have left and your age."));
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
   // window finds its launcher's name and icon (on X11 the window class does).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvanta"));
   std::setlocale(LC_ALL, "");
+  // Before any window is made: each reads its texts when it is made.
+  orvanta::InstallTranslations(app);
   orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
 
   // The main window makes its dialogs; none shows yet.

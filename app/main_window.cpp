@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
   setCentralWidget(new QWidget(this));
+  createClockTexts();
   createCaptions();
   createValuePanel();
   createMenu();
@@ -95,6 +96,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   createTimer();
   createDialogs();
+}
+
+void MainWindow::createClockTexts() {
+  texts_.invalidDate = tr("Sorry, invalid date.").toStdString();
+  texts_.dead = tr("Sorry, you are dead.").toStdString();
+  texts_.units = {tr("y", "unit after the years in the letters format").toStdString(),
+                  tr("d", "unit after the days in the letters format").toStdString(),
+                  tr("h", "unit after the hours in the letters format").toStdString(),
+                  tr("m", "unit after the minutes in the letters format").toStdString(),
+                  tr("s", "unit after the seconds in the letters format").toStdString()};
 }
 
 // Released in the opposite order to their making, before the window.

@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow, public TickView {
   std::string saveForShutdown();
 
   // TickView
+  const ClockTexts& texts() const override { return texts_; }
   std::optional<OutputFormat> outputFormat() override;
   void setTimeLeftText(const std::string& text) override;
   void setAgeText(const std::string& text) override;
@@ -80,6 +81,7 @@ class MainWindow : public QMainWindow, public TickView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void createClockTexts();
   void createCaptions();
   void createValuePanel();
   void createMenu();
@@ -115,6 +117,8 @@ class MainWindow : public QMainWindow, public TickView {
   // The settings as the user last confirmed them, with the dialog's edits
   // of the number and the format as they happen; what a save writes.
   ClockSettings settings_;
+  // The tick's words and unit letters in the user's language, read once.
+  ClockTexts texts_;
   ClockState state_;
   std::string settingsFile_;
   // The outer corner the settings file gave, written back unchanged where the

@@ -28,7 +28,7 @@ status=0
 for ts in translations/*.ts; do
   copy="$scratch/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -silent -locations none -no-obsolete "${sources[@]}" -ts "$copy" >/dev/null
+  "$lupdate" -silent -locations none -no-obsolete -I . "${sources[@]}" -ts "$copy" >/dev/null
   if ! cmp -s "$ts" "$copy"; then
     echo "$ts is not in step with the code (run: cmake --build build --target orvanta_app_lupdate):" >&2
     diff -u "$ts" "$copy" | head -40 >&2 || true

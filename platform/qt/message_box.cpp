@@ -20,9 +20,6 @@
 namespace orvanta {
 namespace {
 
-// The boxes' own words, in one context for translators.
-QString BoxText(const char* text) { return QCoreApplication::translate("MessageBox", text); }
-
 QString& TitleHolder() {
   static QString title;
   return title;
@@ -97,16 +94,16 @@ QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePa
 void ShowPlainMessage(const QString& text) {
   ScreenMessageBox box(QMessageBox::NoIcon, ProgramFileName(), text);
   box.setObjectName(QStringLiteral("PlainMessageBox"));
-  box.addButton(BoxText("&OK"), QMessageBox::AcceptRole);
+  box.addButton(QCoreApplication::translate("MessageBox", "&OK"), QMessageBox::AcceptRole);
   const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setFont(font);
   box.exec();
 }
 
 void ShowInformation(const QString& text) {
-  ScreenMessageBox box(QMessageBox::Information, BoxText("Information"), text);
+  ScreenMessageBox box(QMessageBox::Information, QCoreApplication::translate("MessageBox", "Information"), text);
   box.setObjectName(QStringLiteral("InformationBox"));
-  box.addButton(BoxText("&OK"), QMessageBox::AcceptRole);
+  box.addButton(QCoreApplication::translate("MessageBox", "&OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
@@ -124,9 +121,9 @@ QString ErrorText(const Exception& error) {
 }
 
 void ShowApplicationError(const QString& message) {
-  ScreenMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63), BoxText("%1.").arg(message));
+  ScreenMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63), QCoreApplication::translate("MessageBox", "%1.").arg(message));
   box.setObjectName(QStringLiteral("ApplicationErrorBox"));
-  box.addButton(BoxText("OK"), QMessageBox::AcceptRole);
+  box.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 

@@ -101,7 +101,8 @@ box_says() {
   "$grab" "$1" "$E2E_TMP/box.png" || return 1
   convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box_ocr.png"
   local text
-  text=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -s '\n ' '  ')
+  # A line break, or the icon's edge beside it, may read as a stray bar.
+  text=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -d '|' | tr -s '\n ' '  ')
   grep -qF -- "$2" <<<"$text" || fail "the box does not say '$2': $text"
 }
 

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop clock showing the date and time, the time you have left and your age.</source>
+        <translation>Un reloj de escritorio que muestra la fecha y la hora, el tiempo que le queda y su edad.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«%1» no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Shutdown</name>
+    <message>
+        <source>The settings were not saved: %1.</source>
+        <translation>No se guardó la configuración: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>there was an error in its command line</source>
+        <translation>hubo un error en su línea de órdenes</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>a tool it needs could not be found</source>
+        <translation>no se encontró una herramienta que necesita</translation>
+    </message>
+    <message>
+        <source>the action failed</source>
+        <translation>la acción falló</translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
+        <translation>No se encontró ningún programa para mostrar archivos de texto: %1 (paquete xdg-utils) no está instalado.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 could not be started (%3).</source>
+        <translation>No se pudo abrir el archivo %1: no se pudo iniciar %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 ended with exit code %3.</source>
+        <translation>No se pudo abrir el archivo %1: %2 terminó con el código de salida %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
+        <translation>No se pudo abrir el archivo %1: %2 indica que %3 (código de salida %4).</translation>
+    </message>
+    <message>
+        <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <translation>El catálogo shareware de Quellan no está en la misma carpeta que %1. El archivo necesario «catalog.txt» se incluía en el archivo ZIP de la distribución. Descomprima ese archivo e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutDialog</name>
+    <message>
+        <source>About %1 ...</source>
+        <translation>Acerca de %1 ...</translation>
+    </message>
+    <message>
+        <source>Hey, don&apos;t poke me there !!</source>
+        <translation>¡¡Eh, no me toque ahí!!</translation>
+    </message>
+    <message>
+        <source>By the Orvanta developers, 2026</source>
+        <translation>Por los desarrolladores de Orvanta, 2026</translation>
+    </message>
+    <message>
+        <source>Developed using C++20 and Qt 6 Widgets.</source>
+        <translation>Desarrollado con C++20 y Qt 6 Widgets.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Orvanta developers.</source>
+        <translation>Copyright © 2026 los desarrolladores de Orvanta.</translation>
+    </message>
+    <message>
+        <source>Questions and ideas: the project&apos;s issue tracker.</source>
+        <translation>Preguntas e ideas: el gestor de incidencias del proyecto.</translation>
+    </message>
+    <message>
+        <source>Free System Resources :</source>
+        <translation>Recursos libres del sistema:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Free %</source>
+        <translation>Libre %</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::HelpDialog</name>
+    <message>
+        <source>%1 Help ...</source>
+        <translation>Ayuda de %1 ...</translation>
+    </message>
+    <message>
+        <source>This program displays :</source>
+        <translation>Este programa muestra:</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>the current date / time, and,</source>
+        <translation>la fecha / hora actual, y</translation>
+    </message>
+    <message>
+        <source>the amount of time you have left to
+live based on the settings in the
+Setup Screen (see File | Settings
+menu).</source>
+        <translation>el tiempo que le queda de vida según los ajustes de la ventana de configuración (vea el menú Archivo | Configuración).</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::MainWindow</name>
+    <message>
+        <source>?????????</source>
+        <translation>?????????</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Cuánto tiempo le queda de vida, en formato «años:días:hh:mm:ss».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Qué edad tiene, en formato «años:días:hh:mm:ss».</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
+        <translation>Fecha / hora actual en formato «dd-mm-aa hh:mm:ss».</translation>
+    </message>
+    <message>
+        <source>Date / Time :</source>
+        <translation>Fecha / Hora:</translation>
+    </message>
+    <message>
+        <source>Time Left :</source>
+        <translation>Tiempo restante:</translation>
+    </message>
+    <message>
+        <source>Your Age :</source>
+        <translation>Su edad:</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>Su edad</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <translation>&amp;Ver archivo Léame</translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <translation>Ver catálogo &amp;shareware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>Sorry, invalid date.</source>
+        <translation>Lo siento, fecha no válida.</translation>
+    </message>
+    <message>
+        <source>Sorry, you are dead.</source>
+        <translation>Lo siento, ha fallecido.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>unit after the years in the letters format</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>unit after the days in the letters format</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>unit after the hours in the letters format</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit after the minutes in the letters format</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit after the seconds in the letters format</comment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ModalBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsDialog</name>
+    <message>
+        <source>%1 Setup ...</source>
+        <translation>Configuración de %1 ...</translation>
+    </message>
+    <message>
+        <source>Date of Birth :</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>(DD-MM-YYYY)</source>
+        <translation>(DD-MM-AAAA)</translation>
+    </message>
+    <message>
+        <source>Life Expectancy :</source>
+        <translation>Esperanza de vida:</translation>
+    </message>
+    <message>
+        <source>(Years)</source>
+        <translation>(años)</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Life expectancy in years</source>
+        <translation>Esperanza de vida en años</translation>
+    </message>
+    <message>
+        <source>Date Output Formats :</source>
+        <translation>Formatos de salida:</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;:&apos;.</source>
+        <translation>Separar la salida con «:».</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
+        <translation>Separar la salida con «a», «d», «h», «m», «s».</translation>
+    </message>
+</context>
+</TS>

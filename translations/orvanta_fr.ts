@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop clock showing the date and time, the time you have left and your age.</source>
+        <translation>Une horloge de bureau qui affiche la date et l&apos;heure, le temps qu&apos;il vous reste et votre âge.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date valide</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Shutdown</name>
+    <message>
+        <source>The settings were not saved: %1.</source>
+        <translation>Les paramètres n&apos;ont pas été enregistrés&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>there was an error in its command line</source>
+        <translation>sa ligne de commande contenait une erreur</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>a tool it needs could not be found</source>
+        <translation>un outil nécessaire est introuvable</translation>
+    </message>
+    <message>
+        <source>the action failed</source>
+        <translation>l’action a échoué</translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
+        <translation>Aucun programme pour afficher les fichiers texte n’a été trouvé&#xa0;: %1 (paquet xdg-utils) n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 could not be started (%3).</source>
+        <translation>Le fichier %1 n’a pas pu être ouvert&#xa0;: %2 n’a pas pu être lancé (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 ended with exit code %3.</source>
+        <translation>Le fichier %1 n’a pas pu être ouvert&#xa0;: %2 s’est terminé avec le code de sortie %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
+        <translation>Le fichier %1 n’a pas pu être ouvert&#xa0;: %2 signale que %3 (code de sortie %4).</translation>
+    </message>
+    <message>
+        <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <translation>Le catalogue shareware de Quellan ne se trouve pas dans le même dossier que %1. Le fichier requis «&#xa0;catalog.txt&#xa0;» était inclus dans le fichier ZIP de la distribution. Veuillez décompresser ce fichier et réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutDialog</name>
+    <message>
+        <source>About %1 ...</source>
+        <translation>À propos de %1 ...</translation>
+    </message>
+    <message>
+        <source>Hey, don&apos;t poke me there !!</source>
+        <translation>Hé, ne me touchez pas là&#xa0;!!</translation>
+    </message>
+    <message>
+        <source>By the Orvanta developers, 2026</source>
+        <translation>Par les développeurs d&apos;Orvanta, 2026</translation>
+    </message>
+    <message>
+        <source>Developed using C++20 and Qt 6 Widgets.</source>
+        <translation>Développé avec C++20 et Qt 6 Widgets.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Orvanta developers.</source>
+        <translation>Copyright © 2026 les développeurs d&apos;Orvanta.</translation>
+    </message>
+    <message>
+        <source>Questions and ideas: the project&apos;s issue tracker.</source>
+        <translation>Questions et idées&#xa0;: le gestionnaire de tickets du projet.</translation>
+    </message>
+    <message>
+        <source>Free System Resources :</source>
+        <translation>Ressources système libres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Free %</source>
+        <translation>Libre %</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::HelpDialog</name>
+    <message>
+        <source>%1 Help ...</source>
+        <translation>Aide de %1 ...</translation>
+    </message>
+    <message>
+        <source>This program displays :</source>
+        <translation>Ce programme affiche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>the current date / time, and,</source>
+        <translation>la date / l&apos;heure actuelle, et</translation>
+    </message>
+    <message>
+        <source>the amount of time you have left to
+live based on the settings in the
+Setup Screen (see File | Settings
+menu).</source>
+        <translation>le temps qu&apos;il vous reste à vivre selon les réglages de la fenêtre de configuration (voir le menu Fichier | Paramètres).</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::MainWindow</name>
+    <message>
+        <source>?????????</source>
+        <translation>?????????</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Le temps qu&apos;il vous reste à vivre, au format «&#xa0;années:jours:hh:mm:ss&#xa0;».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Votre âge, au format «&#xa0;années:jours:hh:mm:ss&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
+        <translation>Date / heure actuelle au format «&#xa0;jj-mm-aa hh:mm:ss&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Date / Time :</source>
+        <translation>Date / Heure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time Left :</source>
+        <translation>Temps restant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your Age :</source>
+        <translation>Votre âge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>Votre âge</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <translation>Afficher le fichier &amp;Lisez-moi</translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <translation>Afficher le catalogue &amp;shareware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Sorry, invalid date.</source>
+        <translation>Désolé, date non valide.</translation>
+    </message>
+    <message>
+        <source>Sorry, you are dead.</source>
+        <translation>Désolé, vous êtes mort.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>unit after the years in the letters format</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>unit after the days in the letters format</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>unit after the hours in the letters format</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit after the minutes in the letters format</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit after the seconds in the letters format</comment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ModalBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsDialog</name>
+    <message>
+        <source>%1 Setup ...</source>
+        <translation>Configuration de %1 ...</translation>
+    </message>
+    <message>
+        <source>Date of Birth :</source>
+        <translation>Date de naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(DD-MM-YYYY)</source>
+        <translation>(JJ-MM-AAAA)</translation>
+    </message>
+    <message>
+        <source>Life Expectancy :</source>
+        <translation>Espérance de vie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(Years)</source>
+        <translation>(années)</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Life expectancy in years</source>
+        <translation>Espérance de vie en années</translation>
+    </message>
+    <message>
+        <source>Date Output Formats :</source>
+        <translation>Formats de sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;:&apos;.</source>
+        <translation>Séparer la sortie par «&#xa0;:&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
+        <translation>Séparer la sortie par «&#xa0;a&#xa0;», «&#xa0;j&#xa0;», «&#xa0;h&#xa0;», «&#xa0;m&#xa0;», «&#xa0;s&#xa0;».</translation>
+    </message>
+</context>
+</TS>

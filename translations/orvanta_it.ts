@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop clock showing the date and time, the time you have left and your age.</source>
+        <translation>Un orologio da scrivania che mostra la data e l&apos;ora, il tempo che ti resta e la tua età.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Usa «%1 --help» per maggiori informazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«%1» non è una data valida</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere su %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Shutdown</name>
+    <message>
+        <source>The settings were not saved: %1.</source>
+        <translation>Le impostazioni non sono state salvate: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>there was an error in its command line</source>
+        <translation>la sua riga di comando contiene un errore</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>a tool it needs could not be found</source>
+        <translation>uno strumento necessario non è stato trovato</translation>
+    </message>
+    <message>
+        <source>the action failed</source>
+        <translation>l’azione non è riuscita</translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
+        <translation>Nessun programma per mostrare i file di testo trovato: %1 (pacchetto xdg-utils) non è installato.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 could not be started (%3).</source>
+        <translation>Impossibile aprire il file %1: impossibile avviare %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 ended with exit code %3.</source>
+        <translation>Impossibile aprire il file %1: %2 è terminato con il codice di uscita %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
+        <translation>Impossibile aprire il file %1: %2 segnala che %3 (codice di uscita %4).</translation>
+    </message>
+    <message>
+        <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <translation>Il catalogo shareware di Quellan non si trova nella stessa cartella di %1. Il file necessario «catalog.txt» era incluso nel file ZIP della distribuzione. Estrai il file e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutDialog</name>
+    <message>
+        <source>About %1 ...</source>
+        <translation>Informazioni su %1 ...</translation>
+    </message>
+    <message>
+        <source>Hey, don&apos;t poke me there !!</source>
+        <translation>Ehi, non toccarmi lì!!</translation>
+    </message>
+    <message>
+        <source>By the Orvanta developers, 2026</source>
+        <translation>Dagli sviluppatori di Orvanta, 2026</translation>
+    </message>
+    <message>
+        <source>Developed using C++20 and Qt 6 Widgets.</source>
+        <translation>Sviluppato con C++20 e Qt 6 Widgets.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Orvanta developers.</source>
+        <translation>Copyright © 2026 gli sviluppatori di Orvanta.</translation>
+    </message>
+    <message>
+        <source>Questions and ideas: the project&apos;s issue tracker.</source>
+        <translation>Domande e idee: il sistema di segnalazione del progetto.</translation>
+    </message>
+    <message>
+        <source>Free System Resources :</source>
+        <translation>Risorse di sistema libere:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Free %</source>
+        <translation>Libera %</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::HelpDialog</name>
+    <message>
+        <source>%1 Help ...</source>
+        <translation>Guida di %1 ...</translation>
+    </message>
+    <message>
+        <source>This program displays :</source>
+        <translation>Questo programma mostra:</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>the current date / time, and,</source>
+        <translation>la data / ora attuale e</translation>
+    </message>
+    <message>
+        <source>the amount of time you have left to
+live based on the settings in the
+Setup Screen (see File | Settings
+menu).</source>
+        <translation>il tempo che ti resta da vivere in base alle impostazioni della finestra di configurazione (vedi il menu File | Impostazioni).</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::MainWindow</name>
+    <message>
+        <source>?????????</source>
+        <translation>?????????</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Quanto ti resta da vivere, nel formato «anni:giorni:hh:mm:ss».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Quanti anni hai, nel formato «anni:giorni:hh:mm:ss».</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
+        <translation>Data / ora attuale nel formato «gg-mm-aa hh:mm:ss».</translation>
+    </message>
+    <message>
+        <source>Date / Time :</source>
+        <translation>Data / Ora:</translation>
+    </message>
+    <message>
+        <source>Time Left :</source>
+        <translation>Tempo rimasto:</translation>
+    </message>
+    <message>
+        <source>Your Age :</source>
+        <translation>La tua età:</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo rimasto</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>La tua età</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <translation>&amp;Visualizza file Leggimi</translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <translation>Visualizza catalogo &amp;shareware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Sorry, invalid date.</source>
+        <translation>Spiacenti, data non valida.</translation>
+    </message>
+    <message>
+        <source>Sorry, you are dead.</source>
+        <translation>Spiacenti, sei morto.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>unit after the years in the letters format</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>unit after the days in the letters format</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>unit after the hours in the letters format</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit after the minutes in the letters format</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit after the seconds in the letters format</comment>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ModalBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsDialog</name>
+    <message>
+        <source>%1 Setup ...</source>
+        <translation>Configurazione di %1 ...</translation>
+    </message>
+    <message>
+        <source>Date of Birth :</source>
+        <translation>Data di nascita:</translation>
+    </message>
+    <message>
+        <source>(DD-MM-YYYY)</source>
+        <translation>(GG-MM-AAAA)</translation>
+    </message>
+    <message>
+        <source>Life Expectancy :</source>
+        <translation>Aspettativa di vita:</translation>
+    </message>
+    <message>
+        <source>(Years)</source>
+        <translation>(anni)</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Data di nascita</translation>
+    </message>
+    <message>
+        <source>Life expectancy in years</source>
+        <translation>Aspettativa di vita in anni</translation>
+    </message>
+    <message>
+        <source>Date Output Formats :</source>
+        <translation>Formati di uscita:</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;:&apos;.</source>
+        <translation>Separa l&apos;uscita con «:».</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
+        <translation>Separa l&apos;uscita con «a», «g», «h», «m», «s».</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop clock showing the date and time, the time you have left and your age.</source>
+        <translation>Настольные часы, показывающие дату и время, сколько вам осталось жить и ваш возраст.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Для получения дополнительной информации выполните «%1 --help».</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«%1» — недопустимая дата</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Shutdown</name>
+    <message>
+        <source>The settings were not saved: %1.</source>
+        <translation>Настройки не сохранены: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>there was an error in its command line</source>
+        <translation>в её командной строке ошибка</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>a tool it needs could not be found</source>
+        <translation>не найден нужный ей инструмент</translation>
+    </message>
+    <message>
+        <source>the action failed</source>
+        <translation>действие не удалось</translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
+        <translation>Не найдена программа для просмотра текстовых файлов: %1 (пакет xdg-utils) не установлен.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 could not be started (%3).</source>
+        <translation>Не удалось открыть файл %1: не удалось запустить %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 ended with exit code %3.</source>
+        <translation>Не удалось открыть файл %1: %2 завершилась с кодом выхода %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
+        <translation>Не удалось открыть файл %1: %2 сообщает, что %3 (код выхода %4).</translation>
+    </message>
+    <message>
+        <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <translation>Каталог shareware от Quellan находится не в той же папке, что и %1. Нужный файл «catalog.txt» входил в ZIP-архив дистрибутива. Распакуйте этот файл и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutDialog</name>
+    <message>
+        <source>About %1 ...</source>
+        <translation>О программе %1 ...</translation>
+    </message>
+    <message>
+        <source>Hey, don&apos;t poke me there !!</source>
+        <translation>Эй, не тыкайте в меня!!</translation>
+    </message>
+    <message>
+        <source>By the Orvanta developers, 2026</source>
+        <translation>Разработчики Orvanta, 2026</translation>
+    </message>
+    <message>
+        <source>Developed using C++20 and Qt 6 Widgets.</source>
+        <translation>Создано на C++20 и Qt 6 Widgets.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Orvanta developers.</source>
+        <translation>Copyright © 2026 разработчики Orvanta.</translation>
+    </message>
+    <message>
+        <source>Questions and ideas: the project&apos;s issue tracker.</source>
+        <translation>Вопросы и идеи: система отслеживания ошибок проекта.</translation>
+    </message>
+    <message>
+        <source>Free System Resources :</source>
+        <translation>Свободные ресурсы системы:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Free %</source>
+        <translation>Свободно %</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::HelpDialog</name>
+    <message>
+        <source>%1 Help ...</source>
+        <translation>Справка по %1 ...</translation>
+    </message>
+    <message>
+        <source>This program displays :</source>
+        <translation>Эта программа показывает:</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>the current date / time, and,</source>
+        <translation>текущие дату / время и</translation>
+    </message>
+    <message>
+        <source>the amount of time you have left to
+live based on the settings in the
+Setup Screen (see File | Settings
+menu).</source>
+        <translation>сколько вам осталось жить по данным окна настройки (см. меню Файл | Настройки).</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::MainWindow</name>
+    <message>
+        <source>?????????</source>
+        <translation>?????????</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Сколько вам осталось жить, в формате «годы:дни:чч:мм:сс».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>Сколько вам лет, в формате «годы:дни:чч:мм:сс».</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
+        <translation>Текущие дата / время в формате «дд-мм-гг чч:мм:сс».</translation>
+    </message>
+    <message>
+        <source>Date / Time :</source>
+        <translation>Дата / время:</translation>
+    </message>
+    <message>
+        <source>Time Left :</source>
+        <translation>Осталось:</translation>
+    </message>
+    <message>
+        <source>Your Age :</source>
+        <translation>Ваш возраст:</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>Ваш возраст</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <translation>&amp;Показать файл Readme</translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <translation>Показать &amp;каталог shareware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Sorry, invalid date.</source>
+        <translation>Увы, неверная дата.</translation>
+    </message>
+    <message>
+        <source>Sorry, you are dead.</source>
+        <translation>Увы, вы мертвы.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>unit after the years in the letters format</comment>
+        <translation>г</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>unit after the days in the letters format</comment>
+        <translation>д</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>unit after the hours in the letters format</comment>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit after the minutes in the letters format</comment>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit after the seconds in the letters format</comment>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ModalBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsDialog</name>
+    <message>
+        <source>%1 Setup ...</source>
+        <translation>Настройка %1 ...</translation>
+    </message>
+    <message>
+        <source>Date of Birth :</source>
+        <translation>Дата рождения:</translation>
+    </message>
+    <message>
+        <source>(DD-MM-YYYY)</source>
+        <translation>(ДД-ММ-ГГГГ)</translation>
+    </message>
+    <message>
+        <source>Life Expectancy :</source>
+        <translation>Срок жизни:</translation>
+    </message>
+    <message>
+        <source>(Years)</source>
+        <translation>(лет)</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Life expectancy in years</source>
+        <translation>Ожидаемая продолжительность жизни в годах</translation>
+    </message>
+    <message>
+        <source>Date Output Formats :</source>
+        <translation>Форматы вывода:</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;:&apos;.</source>
+        <translation>Разделять вывод символом «:».</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
+        <translation>Разделять вывод буквами «г», «д», «ч», «м», «с».</translation>
+    </message>
+</context>
+</TS>

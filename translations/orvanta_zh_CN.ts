@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop clock showing the date and time, the time you have left and your age.</source>
+        <translation>一个显示日期和时间、您的剩余时间和年龄的桌面时钟。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>请尝试执行“%1 --help”获取更多信息。</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>“%1”不是有效的日期</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Shutdown</name>
+    <message>
+        <source>The settings were not saved: %1.</source>
+        <translation>设置未保存：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>there was an error in its command line</source>
+        <translation>其命令行有误</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>a tool it needs could not be found</source>
+        <translation>找不到所需的工具</translation>
+    </message>
+    <message>
+        <source>the action failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
+        <translation>未找到显示文本文件的程序：%1（软件包 xdg-utils）未安装。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 could not be started (%3).</source>
+        <translation>无法打开文件 %1：无法启动 %2（%3）。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 ended with exit code %3.</source>
+        <translation>无法打开文件 %1：%2 以退出码 %3 结束。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
+        <translation>无法打开文件 %1：%2 报告%3（退出码 %4）。</translation>
+    </message>
+    <message>
+        <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <translation>Quellan 共享软件目录不在 %1 所在的目录中。所需文件“catalog.txt”包含在发行版 ZIP 文件中。请解压该文件后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutDialog</name>
+    <message>
+        <source>About %1 ...</source>
+        <translation>关于 %1 ...</translation>
+    </message>
+    <message>
+        <source>Hey, don&apos;t poke me there !!</source>
+        <translation>嘿，别戳我那里！！</translation>
+    </message>
+    <message>
+        <source>By the Orvanta developers, 2026</source>
+        <translation>Orvanta 开发者，2026</translation>
+    </message>
+    <message>
+        <source>Developed using C++20 and Qt 6 Widgets.</source>
+        <translation>使用 C++20 和 Qt 6 Widgets 开发。</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Orvanta developers.</source>
+        <translation>Copyright © 2026 Orvanta 开发者。</translation>
+    </message>
+    <message>
+        <source>Questions and ideas: the project&apos;s issue tracker.</source>
+        <translation>问题和想法：请提交到项目的问题跟踪器。</translation>
+    </message>
+    <message>
+        <source>Free System Resources :</source>
+        <translation>可用系统资源：</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Free %</source>
+        <translation>可用 %</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::HelpDialog</name>
+    <message>
+        <source>%1 Help ...</source>
+        <translation>%1 帮助 ...</translation>
+    </message>
+    <message>
+        <source>This program displays :</source>
+        <translation>本程序显示：</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>the current date / time, and,</source>
+        <translation>当前日期 / 时间，以及</translation>
+    </message>
+    <message>
+        <source>the amount of time you have left to
+live based on the settings in the
+Setup Screen (see File | Settings
+menu).</source>
+        <translation>根据设置窗口中的数值计算出的您的剩余寿命（见“文件 | 设置”菜单）。</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::MainWindow</name>
+    <message>
+        <source>?????????</source>
+        <translation>?????????</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>您还能活多久，格式为“年:天:时:分:秒”。</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>您的年龄，格式为“年:天:时:分:秒”。</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
+        <translation>当前日期 / 时间，格式为“dd-mm-yy hh:mm:ss”。</translation>
+    </message>
+    <message>
+        <source>Date / Time :</source>
+        <translation>日期 / 时间：</translation>
+    </message>
+    <message>
+        <source>Time Left :</source>
+        <translation>剩余时间：</translation>
+    </message>
+    <message>
+        <source>Your Age :</source>
+        <translation>您的年龄：</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>您的年龄</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <translation>查看自述文件(&amp;V)</translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <translation>查看共享软件目录(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Sorry, invalid date.</source>
+        <translation>抱歉，日期无效。</translation>
+    </message>
+    <message>
+        <source>Sorry, you are dead.</source>
+        <translation>抱歉，您已经去世了。</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>unit after the years in the letters format</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>unit after the days in the letters format</comment>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>unit after the hours in the letters format</comment>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit after the minutes in the letters format</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit after the seconds in the letters format</comment>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ModalBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsDialog</name>
+    <message>
+        <source>%1 Setup ...</source>
+        <translation>%1 设置 ...</translation>
+    </message>
+    <message>
+        <source>Date of Birth :</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>(DD-MM-YYYY)</source>
+        <translation>(DD-MM-YYYY)</translation>
+    </message>
+    <message>
+        <source>Life Expectancy :</source>
+        <translation>预期寿命：</translation>
+    </message>
+    <message>
+        <source>(Years)</source>
+        <translation>(年)</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Life expectancy in years</source>
+        <translation>预期寿命（年）</translation>
+    </message>
+    <message>
+        <source>Date Output Formats :</source>
+        <translation>输出格式：</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;:&apos;.</source>
+        <translation>用“:”分隔输出。</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
+        <translation>用“年”“天”“时”“分”“秒”分隔输出。</translation>
+    </message>
+</context>
+</TS>
