@@ -33,7 +33,7 @@
 namespace orvanta {
 namespace {
 
-const QString kProductName = QStringLiteral("Orvanta v1.5");
+const QString kProductName = QStringLiteral(ORVANTA_PRODUCT_NAME);
 
 QFont ArialFont(int pixels, bool bold) { return DesignFont(QStringLiteral("Arial"), pixels, bold); }
 

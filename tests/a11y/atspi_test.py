@@ -67,6 +67,8 @@ from gi.repository import GLib  # noqa: E402
 program = start([sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
                 stderr=subprocess.DEVNULL)
 NAME = os.path.basename(sys.argv[1])
+# The product name and version the windows are titled with, set by ctest.
+PRODUCT = os.environ["ORVANTA_PRODUCT"]
 
 
 def application():
@@ -119,7 +121,7 @@ VALUES = {"Date and time": None, "Time left": None, "Your age": None}
 
 def find_the_values():
     global main
-    main = wait_for("main window", window("Orvanta v1.5"))
+    main = wait_for("main window", window(PRODUCT))
     # The value labels are the labels with a text to read; their captions
     # carry the same names but no text of their own.
     for label in pyatspi.findAllDescendants(main, lambda a: a.getRole() == pyatspi.ROLE_LABEL):
@@ -176,7 +178,7 @@ def settings_command_answers_at_once():
     took = time.monotonic() - began
     assert took < 1.0, f"the call took {took:.1f} s"
     global setup
-    setup = wait_for("settings dialog", window("Orvanta v1.5 Setup ..."), 3)
+    setup = wait_for("settings dialog", window(PRODUCT + " Setup ..."), 3)
 
 
 def format_buttons_are_radio_buttons():
@@ -212,7 +214,7 @@ def boxes_are_described():
 
 def ok_closes_the_dialog():
     descendant(setup, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
-    wait_for("dialog closed", lambda: None if window("Orvanta v1.5 Setup ...")() else True, 3)
+    wait_for("dialog closed", lambda: None if window(PRODUCT + " Setup ...")() else True, 3)
 
 
 CHECKS = [

@@ -279,7 +279,7 @@ void DialogsTest::boxesCloseOnEnterIgnoreEscAndKeepTheirPlace() {
 void DialogsTest::aboutBoxTextsFitTheirLines() {
   Program program;
   program.start();
-  QCOMPARE(aboutDialog->productName(), QStringLiteral("Orvanta v1.5"));
+  QCOMPARE(aboutDialog->productName(), QStringLiteral(ORVANTA_PRODUCT_NAME));
   for (const QLabel* line : {Child<QLabel>(aboutDialog, "productName"), Child<QLabel>(aboutDialog, "authorLine"),
                              Child<QLabel>(aboutDialog, "toolsLine"), Child<QLabel>(aboutDialog, "copyrightLine"),
                              Child<QLabel>(aboutDialog, "commentsLine")}) {
@@ -540,7 +540,7 @@ void DialogsTest::catalogBesideTheProgramIsOpened() {
   catalog.close();
   FakeViewer viewer;
 
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral("Orvanta v1.5"));
+  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
   QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
   QCOMPARE(viewer.arguments(), QStringList({"1", catalog.fileName()}));
 }
@@ -562,7 +562,7 @@ void DialogsTest::textFilesInADirectoryNotInUtf8KeepTheirBytes() {
     QCOMPARE(viewer.rawArguments(), QList<QByteArray>({"1", dir + "/orvanta.txt"}));
   }
   FakeViewer viewer;
-  ViewCatalogBeside(program, QStringLiteral("Orvanta v1.5"));
+  ViewCatalogBeside(program, QStringLiteral(ORVANTA_PRODUCT_NAME));
   QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
   QCOMPARE(viewer.rawArguments(), QList<QByteArray>({"1", catalog}));
 }
@@ -572,14 +572,15 @@ void DialogsTest::missingCatalogShowsTheMessageAndStartsNothing() {
   FakeViewer viewer;
   std::optional<SeenBox> seen;
   ReadNextMessage(seen);
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral("Orvanta v1.5"));
+  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
 
   QVERIFY(seen.has_value());
   QCOMPARE(seen->title, QStringLiteral("Information"));
   QCOMPARE(seen->icon, QMessageBox::Information);
-  QCOMPARE(seen->text, QStringLiteral("Quellan's Shareware Catalog is not in the same directory as Orvanta v1.5.  "
-                                      "The required file 'catalog.txt' was included in the distribution ZIP file.  "
-                                      "Please unzip this file and try again."));
+  QCOMPARE(seen->text,
+           QStringLiteral("Quellan's Shareware Catalog is not in the same directory as " ORVANTA_PRODUCT_NAME ".  "
+                          "The required file 'catalog.txt' was included in the distribution ZIP file.  "
+                          "Please unzip this file and try again."));
   // Give a wrongly started viewer time to show itself.
   QTest::qWait(700);
   QVERIFY(!viewer.started());

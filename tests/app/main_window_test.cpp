@@ -37,6 +37,26 @@ void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, 
   state.invalidDate = false;
 }
 
+// Starts the built program offscreen with its settings under home (and its
+// runtime directory at runtime, when given), sends it SIGTERM once it is in
+// its event loop, where the signal is handled, and waits for it to end
+// normally.
+void RunUntilTerminated(QProcess& program, const QString& home, const QString& runtime = QString()) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+  if (!runtime.isEmpty()) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
+  QVERIFY(program.waitForStarted());
+  // FIXME: a fixed wait for the event loop; the program gives no sign of
+  // reaching it that a test could wait for.
+  QTest::qWait(1500);
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  QVERIFY(program.waitForFinished(10000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -77,8 +97,8 @@ void MainWindowTest::firstRunUsesTheDefaults() {
   QCOMPARE(settingsDialog->lifeExpectancy(), 75);
   QVERIFY(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
   QVERIFY(!Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
-  QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Orvanta v1.5"));
-  QCOMPARE(settingsDialog->windowTitle(), QStringLiteral("Orvanta v1.5 Setup ..."));
+  QCOMPARE(mainWindow->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  QCOMPARE(settingsDialog->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME " Setup ..."));
   QCOMPARE(Child<QLabel>(settingsDialog, "dateFormatLabel")->text(), QStringLiteral("m/d/yyyy"));
 
   mainWindow->onTick();
@@ -400,7 +420,7 @@ void MainWindowTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box);
       seen << box->text();
-      QCOMPARE(box->windowTitle(), QStringLiteral("Orvanta v1.5"));
+      QCOMPARE(box->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME));
       QCOMPARE(box->icon(), QMessageBox::Critical);
       CloseBox(modal);
     });
@@ -452,17 +472,8 @@ void MainWindowTest::windowAndMenuAreAsDesigned() {
 void MainWindowTest::terminationSignalSavesTheSettings() {
   QTemporaryDir home;
   QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  program.setProcessEnvironment(env);
-  program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
-  QVERIFY(program.waitForStarted());
-  // Give it time to reach its event loop, where the signal is handled.
-  QTest::qWait(1500);
-  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-  QVERIFY(program.waitForFinished(10000));
-  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  RunUntilTerminated(program, home.path());
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(program.exitCode(), 0);
   QFile file(home.filePath(QStringLiteral("orvanta/orvanta.ini")));
   QVERIFY(file.open(QIODevice::ReadOnly));
@@ -480,17 +491,8 @@ void MainWindowTest::terminationSignalTellsAFailedSave() {
   blocker.close();
   QTemporaryDir runtime;
   QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  program.setProcessEnvironment(env);
-  program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
-  QVERIFY(program.waitForStarted());
-  QTest::qWait(1500);
-  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-  QVERIFY(program.waitForFinished(10000));
-  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  RunUntilTerminated(program, home.path(), runtime.path());
+  if (QTest::currentTestFailed()) return;
   // The offscreen platform has its say too; the program's line is the last.
   const QByteArray err = program.readAllStandardError();
   QVERIFY2(err.endsWith("\norvanta: The settings were not saved: Unable to write to orvanta.ini.\n") ||

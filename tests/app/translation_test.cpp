@@ -119,11 +119,11 @@ void TranslationTest::titlesAndBuiltTextsAreWholeSentences() {
   Program program;
   program.start();
   // The product name stays as it is, inside each dialog's own title.
-  QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Orvanta v1.5"));
-  QCOMPARE(settingsDialog->windowTitle(), QStringLiteral("[Orvanta v1.5 Setup ...]"));
-  QCOMPARE(helpDialog->windowTitle(), QStringLiteral("[Orvanta v1.5 Help ...]"));
-  QCOMPARE(aboutDialog->windowTitle(), QStringLiteral("[About Orvanta v1.5 ...]"));
-  QCOMPARE(Child<QLabel>(aboutDialog, "productName")->text(), QStringLiteral("Orvanta v1.5"));
+  QCOMPARE(mainWindow->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  QCOMPARE(settingsDialog->windowTitle(), QStringLiteral("[" ORVANTA_PRODUCT_NAME " Setup ...]"));
+  QCOMPARE(helpDialog->windowTitle(), QStringLiteral("[" ORVANTA_PRODUCT_NAME " Help ...]"));
+  QCOMPARE(aboutDialog->windowTitle(), QStringLiteral("[About " ORVANTA_PRODUCT_NAME " ...]"));
+  QCOMPARE(Child<QLabel>(aboutDialog, "productName")->text(), QStringLiteral(ORVANTA_PRODUCT_NAME));
 
   // The help page's four lines are one text for translators.
   helpDialog->show();

@@ -6,6 +6,7 @@
 # the last second of the day of death, and a long paste into the number box
 # does not hold the dialog up.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/panel_ocr.sh"
@@ -16,7 +17,7 @@ start_openbox
 XCLIP_PID=""
 trap '[ -n "$XCLIP_PID" ] && kill "$XCLIP_PID" 2>/dev/null; e2e_cleanup' EXIT
 
-readonly main_title="Orvanta v1.5" setup_title="Orvanta v1.5 Setup ..."
+readonly main_title="$product" setup_title="$product Setup ..."
 
 # start_with ENTRIES...: a start whose settings file holds these lines.
 start_with() {

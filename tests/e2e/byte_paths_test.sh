@@ -4,6 +4,7 @@
 # read and written back there, and the viewer gets the readme's and the
 # catalog's exact paths.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1
 . "$(dirname "$0")/lib.sh"
 
@@ -27,7 +28,7 @@ chmod +x "$E2E_TMP/bin/xdg-open"
 env -u XDG_CONFIG_HOME HOME="$home" PATH="$E2E_TMP/bin:$PATH" XDG_RUNTIME_DIR="$E2E_TMP" LC_ALL=C \
   "$install_dir/orvanta" >"$E2E_TMP/program.log" 2>&1 &
 PROGRAM_PID=$!
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 
 viewer_lines() { [ "$(cat "$E2E_TMP/viewer.log" 2>/dev/null | wc -l)" -ge "$1" ]; }
 # Help | View Readme file, then Help | View Shareware Catalog: each starts

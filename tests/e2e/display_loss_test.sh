@@ -6,6 +6,7 @@
 # must hold what the controls held, or stay as it was when it cannot be
 # written.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
@@ -62,14 +63,14 @@ typed_value_survives() {
   if [ "$wm" = openbox ]; then start_window_manager openbox; fi
   seed_settings
   start_program "$program"
-  main=$(wait_window "Orvanta v1.5")
+  main=$(wait_window "$product")
   # The first change may be the first paint; the second is a tick, which
   # sizes the window.
   wait_ticking "$main" || fail "$wm: the clock does not tick"
   wait_settled "$main" || fail "$wm: the window did not settle"
   open_file_menu "$main" >/dev/null
   xdotool key s
-  setup=$(wait_window "Orvanta v1.5 Setup ...")
+  setup=$(wait_window "$product Setup ...")
   wait_focus "$setup"
   # Tab, Tab, Ctrl, A, 9, 9: six presses, all handled before the display goes.
   keys_handled "$setup" 6 eval 'xdotool key Tab Tab ctrl+a; xdotool type --delay 20 99' ||
@@ -116,7 +117,7 @@ env HOME="$user_home" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$user_h
   XDG_CACHE_HOME="$user_home" LC_ALL=C \
   setpriv --reuid=nobody --regid=nogroup --clear-groups "$program" >"$E2E_TMP/readonly.log" 2>&1 &
 PROGRAM_PID=$!
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 # Painting again: in its event loop, the file loaded.
 wait_repaints "$main" 1 || fail "the program does not paint"
 kill_xvfb

@@ -3,6 +3,7 @@
 # back, some in legacy codesets: no message box, the date of birth written
 # is today in the locale's short date format, and a second start reads it.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
@@ -42,7 +43,7 @@ for entry in "${cases[@]}"; do
   read -r name pattern <<<"$entry"
   rm -rf "$E2E_TMP/config"
   start_program "$program" LC_ALL="$name"
-  main=$(wait_window "Orvanta v1.5")
+  main=$(wait_window "$product")
   expect_no_box "$name" "$main"
   "$grab" "$main" "$artefacts/locale_$name.png" || fail "screenshot $name"
   exit_program "$main"
@@ -52,7 +53,7 @@ for entry in "${cases[@]}"; do
 
   # Every start after the first reads the same text.
   start_program "$program" LC_ALL="$name"
-  main=$(wait_window "Orvanta v1.5")
+  main=$(wait_window "$product")
   expect_no_box "$name-again" "$main"
   exit_program "$main"
 done

@@ -4,6 +4,7 @@
 # (640 px on this 1280 px screen), a long word without blanks too. The
 # text-file commands' boxes say what went wrong with the viewer.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
@@ -57,7 +58,7 @@ close_box_and_program() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
   xdotool key Return
   wait_gone "$2" || fail "Enter left the box open"
-  exit_through_menu "$(wait_window "Orvanta v1.5")"
+  exit_through_menu "$(wait_window "$product")"
 }
 
 # A long date of birth with blanks: the invalid-date box wraps it at 640 px,
@@ -88,7 +89,7 @@ cp "$program" "$E2E_TMP/bin/orvanta"
 program="$E2E_TMP/bin/orvanta"
 rm -f "$(settings_file)"
 start_program "$program"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 open_help_menu "$main" >/dev/null
 xdotool key s
 box=$(wait_window Information)
@@ -119,7 +120,7 @@ exit 4
 VIEWER
 chmod +x "$E2E_TMP/viewer/xdg-open"
 start_program "$program" PATH="$E2E_TMP/viewer:$PATH"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 open_help_menu "$main" >/dev/null
 xdotool key v
 wait_until 10 test -e "$E2E_TMP/viewer.started" || fail "the viewer was not started"
@@ -136,7 +137,7 @@ close_box_and_program "$box" Information
 # No viewer at all: the box names the program to install and its package.
 mkdir -p "$E2E_TMP/empty"
 start_program "$program" PATH="$E2E_TMP/empty"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 open_help_menu "$main" >/dev/null
 xdotool key v
 box=$(wait_window Information)

@@ -4,14 +4,15 @@
 # see: window titles, the window following its labels, the clock standing
 # still behind the about box, and the settings file after Exit.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 
 start_xvfb
 start_program "$program"
-main=$(wait_window "Orvanta v1.5")
-[ "$(window_title "$main")" = "Orvanta v1.5" ] || fail "main title '$(window_title "$main")'"
+main=$(wait_window "$product")
+[ "$(window_title "$main")" = "$product" ] || fail "main title '$(window_title "$main")'"
 # The first change may be the first paint; the second is a tick, which has
 # sized the window to its labels.
 wait_ticking "$main" || fail "the clock does not tick"
@@ -26,8 +27,8 @@ xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+f
 wait_menu >/dev/null
 xdotool key s
-setup=$(wait_window "Orvanta v1.5 Setup ...")
-[ "$(window_title "$setup")" = "Orvanta v1.5 Setup ..." ] || fail "setup title"
+setup=$(wait_window "$product Setup ...")
+[ "$(window_title "$setup")" = "$product Setup ..." ] || fail "setup title"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 "7/4/1976"
 xdotool key Tab ctrl+a
@@ -43,9 +44,9 @@ snap "$setup" "$artefacts/settings_dialog.png"
 cp "$artefacts/settings_dialog.png" "$E2E_TMP/setup.png"
 xdotool key Escape Tab
 wait_until 5 picture_differs "$setup" "$E2E_TMP/setup.png" || fail "the dialog did not take Tab"
-[ -n "$(visible_window "Orvanta v1.5 Setup ...")" ] || fail "Esc closed the dialog"
+[ -n "$(visible_window "$product Setup ...")" ] || fail "Esc closed the dialog"
 xdotool key Return
-wait_gone "Orvanta v1.5 Setup ..." || fail "dialog still open"
+wait_gone "$product Setup ..." || fail "dialog still open"
 
 letters_width=$(width_of "$main")
 [ "$letters_width" -gt "$colon_width" ] || fail "width $colon_width -> $letters_width"
@@ -55,8 +56,8 @@ snap "$main" "$artefacts/main_window.png"
 # two ticks, and moves on once it is closed.
 open_help_menu "$main" >/dev/null
 xdotool key a
-about=$(wait_window "About Orvanta v1.5 ...")
-[ "$(window_title "$about")" = "About Orvanta v1.5 ..." ] || fail "about title"
+about=$(wait_window "About $product ...")
+[ "$(window_title "$about")" = "About $product ..." ] || fail "about title"
 snap "$about" "$artefacts/about_box.png"
 snap "$main" "$E2E_TMP/still.png"
 holds_for 2.2 picture_same "$main" "$E2E_TMP/still.png" || fail "the clock moved behind the about box"
@@ -66,10 +67,10 @@ wait_until 5 picture_differs "$main" "$E2E_TMP/still.png" || fail "the clock did
 # Help | Help, closed with Enter.
 open_help_menu "$main" >/dev/null
 xdotool key h
-help=$(wait_window "Orvanta v1.5 Help ...")
+help=$(wait_window "$product Help ...")
 snap "$help" "$artefacts/help_box.png"
 xdotool key Return
-wait_gone "Orvanta v1.5 Help ..." || fail "Enter did not close the help box"
+wait_gone "$product Help ..." || fail "Enter did not close the help box"
 
 # File | Exit, and what was typed is in the file.
 xdotool windowfocus --sync "$main"

@@ -5,6 +5,7 @@
 # whose title bar would be out of reach opens with the whole frame on the
 # screen instead, and the file keeps what it held until the close.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
@@ -29,7 +30,7 @@ expect_position() {
 # From no settings file: the defaults, 250/300, three times over.
 for run in 1 2 3; do
   start_program "$program"
-  main=$(wait_window "Orvanta v1.5")
+  main=$(wait_window "$product")
   settle "$main"
   corner=$(frame_corner "$main")
   [ "$corner" = "250 300" ] || fail "run $run: frame at $corner, expected 250 300"
@@ -40,7 +41,7 @@ done
 
 # Moved by the user: stored where the frame was left, and opened there again.
 start_program "$program"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 settle "$main"
 xdotool windowmove "$main" 100 120
 wait_until 5 moved_from "$main" "250 300" || fail "the window did not move"
@@ -51,7 +52,7 @@ read -r moved_left moved_top <<<"$moved"
 [ "$moved" != "250 300" ] || fail "the window did not move"
 expect_position "$moved_left" "$moved_top" "after a move"
 start_program "$program"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 settle "$main"
 [ "$(frame_corner "$main")" = "$moved" ] || fail "reopened at $(frame_corner "$main"), left at $moved"
 exit_through_menu "$main"
@@ -73,7 +74,7 @@ start_with() {
   printf '[]\n' >"$(settings_file)"
   printf '%s\n' "${@:2}" >>"$(settings_file)"
   start_program "$program"
-  main=$(wait_window "Orvanta v1.5")
+  main=$(wait_window "$product")
 }
 # close_storing WHAT ENTRIES...: the entries are still in the file while the
 # program runs; after the close the file holds the place the frame is at.

@@ -2,6 +2,7 @@
 # The X selection pasted into the date box with the middle button obeys the
 # box's ten-character limit and its line-break rule, as typing and Ctrl+V do.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2
 . "$(dirname "$0")/lib.sh"
 
@@ -10,10 +11,10 @@ XCLIP_PID=""
 trap '[ -n "$XCLIP_PID" ] && kill "$XCLIP_PID" 2>/dev/null; e2e_cleanup' EXIT
 
 start_program "$program"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 open_file_menu "$main" >/dev/null
 xdotool key s
-setup=$(wait_window "Orvanta v1.5 Setup ...")
+setup=$(wait_window "$product Setup ...")
 wait_focus "$setup"
 
 # Empty the box, then paste a valid date followed by a long tail of lines.
@@ -32,10 +33,10 @@ xdotool mousemove --window "$setup" 160 46 click 2
 # OK: a box with more than the date in it would not parse, and the next tick
 # would say so in a box (the first change may be where the dialog was).
 xdotool key Return
-wait_gone "Orvanta v1.5 Setup ..." || fail "the dialog is still open"
+wait_gone "$product Setup ..." || fail "the dialog is still open"
 wait_ticking "$main" || fail "the clock does not tick"
 if xdotool search --onlyvisible --name '^orvanta$' >/dev/null 2>&1; then fail "the pasted text was not a date"; fi
-if xdotool search --onlyvisible --name '^Orvanta v1\.5 Setup \.\.\.$' >/dev/null 2>&1; then fail "the dialog is still open"; fi
+if xdotool search --onlyvisible --name "^${product//./\\.} Setup \\.\\.\\.\$" >/dev/null 2>&1; then fail "the dialog is still open"; fi
 exit_through_menu "$main"
 [ "$(ini_value date_of_birth)" = "01/02/1970" ] || fail "date_of_birth is '$(ini_value date_of_birth | head -c 80)'"
 

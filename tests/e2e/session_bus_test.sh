@@ -5,6 +5,7 @@
 # and runs without the bus; stopped and resumed once the window shows (a
 # bus that answers too late), the clock goes on without it.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2
 . "$(dirname "$0")/lib.sh"
 
@@ -23,7 +24,7 @@ address=$(sed -n 1p <<<"$bus")
 BUS_PID=$(sed -n 2p <<<"$bus")
 [ -n "$address" ] && [ -n "$BUS_PID" ] || fail "dbus-daemon gave no address and process: $bus"
 
-title="Orvanta v1.5"
+title="$product"
 bus_message="the session bus (DBUS_SESSION_BUS_ADDRESS) does not answer"
 window_shown() { [ -n "$(visible_window "$title")" ]; }
 

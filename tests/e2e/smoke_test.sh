@@ -2,14 +2,15 @@
 # Starts the built program on a real X server, waits for its window, closes it
 # through its menu and checks the settings file it leaves.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$artefacts"
 
 start_xvfb
 start_program "$program"
-win=$(wait_window "Orvanta v1.5")
-[ "$(window_title "$win")" = "Orvanta v1.5" ] || fail "title is '$(window_title "$win")'"
+win=$(wait_window "$product")
+[ "$(window_title "$win")" = "$product" ] || fail "title is '$(window_title "$win")'"
 # The first tick fills the labels. The first change may be the first paint;
 # the second is a tick.
 wait_ticking "$win" || fail "the clock does not tick"

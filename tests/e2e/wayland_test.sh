@@ -3,6 +3,7 @@
 # the stored position is written back as it was loaded. With an X server
 # there as well, the program takes X11, where it can place its window.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1
 . "$(dirname "$0")/lib.sh"
 # Under the sanitizers: the Wayland and EGL libraries have no frame pointers,
@@ -45,7 +46,7 @@ done
 # Both there: the window opens on the X server.
 start_xvfb
 start_program "$program" WAYLAND_DISPLAY="$socket"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 [ -n "$main" ] || fail "no window on the X server"
 stop_and_check "X11 and Wayland"
 echo "wayland test passed"

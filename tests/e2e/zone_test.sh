@@ -5,6 +5,7 @@
 # TZ unset the shown time must follow within two ticks; a second instance
 # started with TZ set must keep TZ's zone.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1 grab=$2 artefacts=$3
 
 if [ -z "${ORVANTA_ZONE_TEST_NS:-}" ]; then
@@ -30,7 +31,7 @@ mount --bind "$zones/$first_zone" /etc/localtime || fail "cannot bind-mount over
 start_xvfb
 unset TZ
 start_program "$program"
-follower=$(wait_window "Orvanta v1.5")
+follower=$(wait_window "$product")
 # The one that keeps TZ; ended by hand, lib.sh knows only one program.
 env XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$E2E_TMP" LC_ALL=C TZ="$first_zone" "$program" \
   >"$E2E_TMP/keeper.log" 2>&1 &

@@ -6,6 +6,7 @@
 # Starts the program on Xvfb and on a headless weston and compares. On X11
 # the window also carries its own icon, which comes once the window is up.
 set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 program=$1
 desktop=$2
 # shellcheck source=../e2e/lib.sh
@@ -17,7 +18,7 @@ app_id=$(basename "$desktop" .desktop)
 
 start_xvfb
 start_program "$program"
-window=$(wait_window "Orvanta v1.5")
+window=$(wait_window "$product")
 class=$(xprop -id "$window" WM_CLASS)
 [[ "$class" == *", \"$wm_class\"" ]] || fail "X11 window class is $class, the launcher says $wm_class"
 # _NET_WM_ICON holds width, height, then the pixels, for each size given.
