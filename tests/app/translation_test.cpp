@@ -125,12 +125,14 @@ void TranslationTest::titlesAndBuiltTextsAreWholeSentences() {
   QCOMPARE(aboutDialog->windowTitle(), QStringLiteral("[About " ORVANTA_PRODUCT_NAME " ...]"));
   QCOMPARE(Child<QLabel>(aboutDialog, "productName")->text(), QStringLiteral(ORVANTA_PRODUCT_NAME));
 
-  // The help page's four lines are one text for translators.
+  // The help page's four lines are one text for translators, shown
+  // translated as one paragraph.
   helpDialog->show();
   QStringList page;
   for (const QLabel* line : Child<QWidget>(helpDialog, "page")->findChildren<QLabel*>()) page << line->text();
-  QVERIFY2(page.contains(QStringLiteral("[the amount of time you have left to")), qPrintable(page.join(u'|')));
-  QVERIFY2(page.contains(QStringLiteral("menu).]")), qPrintable(page.join(u'|')));
+  QVERIFY2(page.contains(QStringLiteral("[the amount of time you have left to live based on the settings in the "
+                                        "Setup Screen (see File | Settings menu).]")),
+           qPrintable(page.join(u'|')));
 
   // The free-memory figure is one text with the number in it.
   aboutDialog->show();
