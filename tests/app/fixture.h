@@ -87,18 +87,26 @@ class Program {
 
  private:
   void makeWindows() {
-    mainWindow = new MainWindow;
+    window_ = new MainWindow;
+    mainWindow = window_;
     settingsDialog = Child<SettingsDialog>(mainWindow, "settingsDialog");
     aboutDialog = Child<AboutDialog>(mainWindow, "aboutDialog");
     helpDialog = Child<HelpDialog>(mainWindow, "helpDialog");
     mainWindow->setSettingsPath(settingsPath());
   }
+  // A test may run a second program beside the first (a later start): each
+  // releases its own windows, and the globals name the newest.
   void dropWindows() {
-    helpDialog = nullptr;
-    aboutDialog = nullptr;
-    settingsDialog = nullptr;
-    delete std::exchange(mainWindow, nullptr);
+    if (mainWindow == window_) {
+      helpDialog = nullptr;
+      aboutDialog = nullptr;
+      settingsDialog = nullptr;
+      mainWindow = nullptr;
+    }
+    delete std::exchange(window_, nullptr);
   }
+
+  MainWindow* window_ = nullptr;
 
   ScopedEnv settingsHome_{"XDG_CONFIG_HOME", dir.path().toStdString()};
   ScopedLocaleValues locale_;
