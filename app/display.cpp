@@ -40,8 +40,19 @@ std::vector<HeldMessage> heldMessages;
 // Our own connection to the X server, held until Qt has its own.
 xcb_connection_t* heldConnection = nullptr;
 
+// What Qt said first about the failed attempt ("could not connect to
+// display :1"), on one line, or nothing.
+QString FirstReason() {
+  for (const HeldMessage& held : heldMessages)
+    if (held.type != QtDebugMsg && held.type != QtInfoMsg) return held.text.simplified();
+  return {};
+}
+
 [[noreturn]] void ExitWithoutDisplay() {
   std::fputs(kNoDisplayMessage, stderr);
+  // Qt's own reason tells a server that refused from one that is not there.
+  if (const QString reason = FirstReason(); !reason.isEmpty())
+    std::fprintf(stderr, "; Qt: %s", qUtf8Printable(reason));
   std::fputc('\n', stderr);
   std::fflush(stderr);
   // Nothing was shown and nothing is saved: no window exists yet.

@@ -17,9 +17,8 @@ inline constexpr std::chrono::seconds kDisplayPatience{5};
 // Call before QApplication is constructed, with the command line it gets.
 // Exits with status 1 when there is no display at all. An X server chosen
 // by the program (not by the user) gets up to kDisplayPatience to take a
-// client. A platform named on
-// the command line (Qt's -platform) is the user's choice, like one named in
-// QT_QPA_PLATFORM.
+// client. A platform named on the command line (Qt's -platform) is the
+// user's choice, like one named in QT_QPA_PLATFORM.
 void PrepareDisplay(int argc, char** argv);
 
 // Runs action once, when the shown window's first expose has been painted,

@@ -13,6 +13,10 @@ check() {
   [ "$rc" = 1 ] || fail "$what: exit status $rc; stderr: $(cat "$E2E_TMP/err")"
   [ "$(wc -l <"$E2E_TMP/err")" = 1 ] || fail "$what: stderr is not one line: $(cat "$E2E_TMP/err")"
   grep -q "DISPLAY" "$E2E_TMP/err" || fail "$what: the line does not say what is needed: $(cat "$E2E_TMP/err")"
+  # Qt's own reason, which names the display that did not answer.
+  if [[ " $* " == *" DISPLAY=:4711 "* ]]; then
+    grep -q ":4711" "$E2E_TMP/err" || fail "$what: the line does not give Qt's reason: $(cat "$E2E_TMP/err")"
+  fi
   [ ! -s "$E2E_TMP/out" ] || fail "$what: wrote to standard output"
   [ ! -e "$E2E_TMP/config/orvanta/orvanta.ini" ] || fail "$what: wrote a settings file"
 }
