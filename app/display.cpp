@@ -51,8 +51,7 @@ QString FirstReason() {
 [[noreturn]] void ExitWithoutDisplay() {
   std::fputs(kNoDisplayMessage, stderr);
   // Qt's own reason tells a server that refused from one that is not there.
-  if (const QString reason = FirstReason(); !reason.isEmpty())
-    std::fprintf(stderr, "; Qt: %s", qUtf8Printable(reason));
+  if (const QString reason = FirstReason(); !reason.isEmpty()) std::fprintf(stderr, "; Qt: %s", qUtf8Printable(reason));
   std::fputc('\n', stderr);
   std::fflush(stderr);
   // Nothing was shown and nothing is saved: no window exists yet.
