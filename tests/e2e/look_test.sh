@@ -14,6 +14,9 @@ E2E_ARGUMENTS="program grab ink enlarge artefacts theme fonts=default scales..."
 E2E_START="session_bus xvfb openbox"
 . "$(dirname "$0")/lib.sh"
 [ ${#scales[@]} -gt 0 ] || scales=(1)
+# Under the sanitizers: GTK and GLib have no frame pointers, so only a full
+# unwind lets the leak suppressions see whose memory it is.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 theme_env=()
 if [ "$theme" = dark ]; then
