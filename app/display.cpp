@@ -1,5 +1,7 @@
 #include "app/display.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,10 +9,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,8 +37,21 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
+// Our own connection to the X server, held until Qt has its own.
+xcb_connection_t* heldConnection = nullptr;
+
+// What Qt said first about the failed attempt ("could not connect to
+// display :1"), on one line, or nothing.
+QString FirstReason() {
+  for (const HeldMessage& held : heldMessages)
+    if (held.type != QtDebugMsg && held.type != QtInfoMsg) return held.text.simplified();
+  return {};
+}
+
 [[noreturn]] void ExitWithoutDisplay() {
   std::fputs(kNoDisplayMessage, stderr);
+  // Qt's own reason tells a server that refused from one that is not there.
+  if (const QString reason = FirstReason(); !reason.isEmpty()) std::fprintf(stderr, "; Qt: %s", qUtf8Printable(reason));
   std::fputc('\n', stderr);
   std::fflush(stderr);
   // Nothing was shown and nothing is saved: no window exists yet.
@@ -63,11 +81,36 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 // Runs once the application object is built, its platform with it.
 void PlatformIsUp() {
   if (platformSetHere) qunsetenv("QT_QPA_PLATFORM");
+  if (heldConnection) xcb_disconnect(std::exchange(heldConnection, nullptr));
   for (const HeldMessage& held : heldMessages) {
     const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
     Forward(held.type, context, held.text);
   }
   heldMessages.clear();
+}
+
+// An X server can be there and refuse clients for a moment: one that resets
+// when its last client leaves takes none until it is set up again, and one
+// just started may name its display before it takes clients; a busy machine
+// stretches that moment to seconds. Qt tries once, so the program connects
+// first, again and again for a bounded time, and holds the connection until
+// Qt has its own, which also keeps the server from resetting in between.
+// A display that still refuses is left to Qt, which then fails as before.
+xcb_connection_t* ConnectToX() {
+  using std::chrono::milliseconds;
+  const auto deadline = std::chrono::steady_clock::now() + kDisplayPatience;
+  milliseconds pause{20};
+  for (;;) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const int error = xcb_connection_has_error(connection);
+    if (error == 0) return connection;
+    xcb_disconnect(connection);
+    // A name that does not parse or a screen that is not there stays so.
+    if (error == XCB_CONN_CLOSED_PARSE_ERR || error == XCB_CONN_CLOSED_INVALID_SCREEN) return nullptr;
+    if (std::chrono::steady_clock::now() + pause > deadline) return nullptr;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, milliseconds(400));
+  }
 }
 
 // Qt takes -platform NAME, --platform NAME and either with "=NAME".
@@ -126,6 +169,7 @@ void PrepareDisplay(int argc, char** argv) {
   if (choice.kind == DisplayChoice::Kind::Platform) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platforms));
     platformSetHere = true;
+    if (choice.platforms.starts_with("xcb")) heldConnection = ConnectToX();
   }
   previousHandler = qInstallMessageHandler(StartupMessageHandler);
   qAddPreRoutine(PlatformIsUp);

@@ -5,17 +5,11 @@
 # stays in the file while the clock goes on, the dead state shows the age at
 # the last second of the day of death, and a long paste into the number box
 # does not hold the dialog up.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts" E2E_START="xvfb openbox"
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/panel_ocr.sh"
-mkdir -p "$artefacts"
-
-start_xvfb
-start_openbox
 XCLIP_PID=""
-trap '[ -n "$XCLIP_PID" ] && kill "$XCLIP_PID" 2>/dev/null; e2e_cleanup' EXIT
+at_exit '[ -z "$XCLIP_PID" ] || kill "$XCLIP_PID" 2>/dev/null'
 
 readonly main_title="$product" setup_title="$product Setup ..."
 

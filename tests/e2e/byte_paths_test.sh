@@ -3,12 +3,9 @@
 # are not UTF-8 work like any other. The settings already in that home are
 # read and written back there, and the viewer gets the readme's and the
 # catalog's exact paths.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1
+E2E_ARGUMENTS="program grab" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
 
-start_xvfb
 home="$E2E_TMP/home-j"$'\xF6'"rg"
 mkdir -p "$home/.config/orvanta"
 printf '[]\nlife_expectancy=90\n' >"$home/.config/orvanta/orvanta.ini"
@@ -29,6 +26,7 @@ env -u XDG_CONFIG_HOME HOME="$home" PATH="$E2E_TMP/bin:$PATH" XDG_RUNTIME_DIR="$
   "$install_dir/orvanta" >"$E2E_TMP/program.log" 2>&1 &
 PROGRAM_PID=$!
 main=$(wait_window "$product")
+wait_ticking "$main" || fail "the clock does not tick"
 
 viewer_lines() { [ "$(cat "$E2E_TMP/viewer.log" 2>/dev/null | wc -l)" -ge "$1" ]; }
 # Help | View Readme file, then Help | View Shareware Catalog: each starts

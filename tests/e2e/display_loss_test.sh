@@ -5,11 +5,8 @@
 # program must leave non-zero with one line on standard error, and the file
 # must hold what the controls held, or stay as it was when it cannot be
 # written.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts"
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
 
 readonly keys="window_top_posn window_left_posn window_ClientWidth window_ClientHeight date_of_birth life_expectancy Colon_RadioButton YDHMS_RadioButton Panel1.Width "
 readonly old_settings='[]

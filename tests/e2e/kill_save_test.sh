@@ -2,8 +2,6 @@
 # Kills the program at random moments while it saves: the settings file is
 # always either the old one, byte for byte, or the whole new one, and no
 # temporary file piles up beside it.
-set -euo pipefail
-program=$1
 . "$(dirname "$0")/lib.sh"
 
 ini=$(settings_file)

@@ -1,14 +1,28 @@
 # Helpers for the end-to-end scripts: a private X server on a free display,
 # the program started with its own settings directory, and waiting for what
 # a step should bring about (a window, a menu, a picture that changes)
-# rather than for a fixed time. The scripts set grab to the grab_window tool
-# before sourcing this file.
+# rather than for a fixed time.
+#
+# Sourcing this file is each script's opening. Before it, a script names its
+# arguments in E2E_ARGUMENTS and what must run before its first step in
+# E2E_START; the opening sets the shell's error options, checks and names
+# the arguments, makes the artefacts folder, sets the cleanup at exit and
+# starts what was asked for:
+#   E2E_ARGUMENTS="program grab artefacts theme fonts=default scales..."
+#     each NAME is a required argument, NAME=DEFAULT an optional one,
+#     NAME... an array of the rest (program alone when unset);
+#   E2E_START="session_bus xvfb openbox"
+#     session_bus: the script runs again, from here and with the same
+#     arguments, inside a session bus of its own (dbus-run-session), for
+#     what needs one (a window manager's settings, the GTK theme) on a
+#     machine that has none as on a desktop that has one; xvfb: an X server
+#     (DISPLAY); openbox: that window manager on it.
+# product is the product name and version (ctest sets ORVANTA_PRODUCT).
+# A script adds its own cleanup with at_exit COMMAND.
+set -euo pipefail
+readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
 
-# A script that sets E2E_SESSION_BUS=own before sourcing this file runs
-# again inside a session bus of its own (dbus-run-session), from here, with
-# the same arguments: for what needs a bus (a window manager's settings, the
-# GTK theme), on a machine that has none as on a desktop that has one.
-if [ "${E2E_SESSION_BUS:-}" = own ]; then
+if [[ " ${E2E_START-} " == *" session_bus "* && ${E2E_SESSION_BUS:-} != started ]]; then
   exec env E2E_SESSION_BUS=started dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -16,8 +30,15 @@ E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
 WM_PID=""
+E2E_AT_EXIT=()
+
+# at_exit COMMAND: runs COMMAND (a shell command line) when the script ends,
+# before the helpers' own processes are stopped.
+at_exit() { E2E_AT_EXIT+=("$1"); }
 
 e2e_cleanup() {
+  local command
+  for command in "${E2E_AT_EXIT[@]}"; do eval "$command" || true; done
   [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null || true
@@ -44,14 +65,17 @@ fail() {
 
 # Xvfb picks the display itself (-displayfd), so parallel runs never collide.
 # A server that names a display which then does not answer is replaced, so
-# that the test starts with a display that does.
+# that the test starts with a display that does. It does not reset when its
+# last client leaves (-noreset): a reset refuses clients for a moment, a
+# long one on a busy machine, and the tests' own tools (xprop, xdotool)
+# come and go between the program's runs.
 display_answers() { DISPLAY=":$1" xprop -root _NET_SUPPORTED >/dev/null 2>&1; }
 start_xvfb() {
   local fifo="$E2E_TMP/display" number attempt
   for attempt in 1 2 3; do
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     number=""
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
@@ -280,9 +304,12 @@ wait_focus() { wait_until 10 has_focus "$1" || fail "window $1 did not get the f
 
 # open_file_menu WINDOW: focuses the window and opens its File menu; prints
 # the menu's id once it is open. open_help_menu WINDOW goes on to the Help
-# menu beside it. Either is then ready for a key.
+# menu beside it. Either is then ready for a key. The keys wait until the
+# window holds the focus: a window that does not yet hold it lets the menu's
+# shortcut go by.
 open_file_menu() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowactivate --sync "$1"
+  wait_focus "$1"
   xdotool key --clearmodifiers alt+f
   wait_menu
 }
@@ -341,3 +368,36 @@ keys_handled() {
 
 # ini_value KEY: the value of KEY in the settings file.
 ini_value() { sed -n "s/^$1=//p" "$(settings_file)"; }
+
+# The opening (see the top of this file), once every helper is defined.
+e2e_open() {
+  local _spec _name _value _item
+  for _spec in ${E2E_ARGUMENTS:-program}; do
+    if [[ $_spec == *... ]]; then
+      eval "${_spec%...}=(\"\$@\")"
+      set --
+      break
+    fi
+    _name=${_spec%%=*}
+    if [ $# -gt 0 ]; then
+      _value=$1
+      shift
+    elif [[ $_spec == *=* ]]; then
+      _value=${_spec#*=}
+    else
+      fail "usage: $(basename "$0") ${E2E_ARGUMENTS:-program}"
+    fi
+    printf -v "$_name" '%s' "$_value"
+  done
+  [ $# -eq 0 ] || fail "usage: $(basename "$0") ${E2E_ARGUMENTS:-program} (extra: $*)"
+  if [[ " ${E2E_ARGUMENTS-} " == *" artefacts "* ]]; then mkdir -p "$artefacts"; fi
+  for _item in ${E2E_START-}; do
+    case $_item in
+      session_bus) ;;
+      xvfb) start_xvfb ;;
+      openbox) start_openbox ;;
+      *) fail "the opening cannot start '$_item'" ;;
+    esac
+  done
+}
+e2e_open "$@"

@@ -2,13 +2,8 @@
 # A first start in locales whose own date format the parser could not read
 # back, some in legacy codesets: no message box, the date of birth written
 # is today in the locale's short date format, and a second start reads it.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-
-start_xvfb
 
 # expect_no_box NAME WINDOW: the program file's box (the invalid-date box),
 # which a tick brings up, stays away over two ticks (the first change may be

@@ -8,15 +8,15 @@
 # cannot draw below 1, so there the windows must come at their size at 1,
 # and the program says so.
 # usage: look_test.sh PROGRAM GRAB INK_CONTRAST ENLARGE ARTEFACTS light|dark [default|dejavu [SCALE...]]
-set -euo pipefail
-program=$1 grab=$2 ink=$3 enlarge=$4 artefacts=$5 theme=$6 fonts=${7:-default}
-scales=("${@:8}")
-[ ${#scales[@]} -gt 0 ] || scales=(1)
 # The GTK theme reads its settings over the session bus, as on any desktop;
 # without one GLib keeps memory to the end that the leak checker reports.
-E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
+E2E_ARGUMENTS="program grab ink enlarge artefacts theme fonts=default scales..."
+E2E_START="session_bus xvfb openbox"
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
+[ ${#scales[@]} -gt 0 ] || scales=(1)
+# Under the sanitizers: GTK and GLib have no frame pointers, so only a full
+# unwind lets the leak suppressions see whose memory it is.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 theme_env=()
 if [ "$theme" = dark ]; then
@@ -28,8 +28,6 @@ if [ "$fonts" = dejavu ]; then
 fi
 base_tag="${theme}_${fonts}"
 
-start_xvfb
-start_openbox
 
 # px N: N pixels at 1 in the pixels drawn at the scale in use.
 px() { awk -v n="$1" -v d="$drawn" 'BEGIN { printf "%d", n * d + 0.5 }'; }
@@ -83,7 +81,7 @@ look_at() {
   local scale_env=()
   [ "$scale" = 1 ] || scale_env=(QT_SCALE_FACTOR="$scale")
   start_program "$program" "${theme_env[@]}" "${scale_env[@]}"
-  main=$(wait_window "Orvanta v1.5")
+  main=$(wait_window "$product")
   # The first change may be the first paint; the second is the first tick,
   # which fills the labels and sizes the window to them: start-up, however
   # long it takes on a busy machine. From then on the clock moves every second.
@@ -104,7 +102,7 @@ look_at() {
   xdotool key --clearmodifiers alt+f
   wait_menu >/dev/null
   xdotool key s
-  setup=$(wait_window "Orvanta v1.5 Setup ...")
+  setup=$(wait_window "$product Setup ...")
   wait_focus "$setup"
   wait_settled "$setup" || fail "the settings dialog did not settle ($tag)"
   wait_still "$setup" || fail "the settings dialog keeps changing ($tag)"
@@ -120,7 +118,7 @@ look_at() {
       "Seperate Date output with ':'." "Seperate Date output with 'y', 'd', 'h', 'm', 's'."
   fi
   xdotool key Return
-  wait_gone "Orvanta v1.5 Setup ..." || fail "Enter did not close the settings dialog ($tag)"
+  wait_gone "$product Setup ..." || fail "Enter did not close the settings dialog ($tag)"
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   xdotool key --clearmodifiers alt+f
   wait_menu >/dev/null

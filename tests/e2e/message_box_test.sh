@@ -3,14 +3,8 @@
 # centred on the screen, and a long message wraps at half the screen's width
 # (640 px on this 1280 px screen), a long word without blanks too. The
 # text-file commands' boxes say what went wrong with the viewer.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts" E2E_START="xvfb openbox"
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-
-start_xvfb
-start_openbox
 
 screen_width=1280 screen_height=1024
 

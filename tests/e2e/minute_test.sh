@@ -5,16 +5,13 @@
 # seconds short of it, the panel is read four times a second until the minute
 # has passed. No value may read ":60", and each value must move on by one
 # second a tick: none skipped, none shown twice.
-set -euo pipefail
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/panel_ocr.sh"
-mkdir -p "$artefacts"
 
 faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -1)
 [ -n "$faketime_lib" ] || fail "libfaketime not found"
 
-start_xvfb
 # No settings file: born today, 75 years, colon format. The time left then
 # reads 74:365:12:00:00 at 06:00:00 and turns to day 364 right after, so the
 # seconds' carry must reach the days there.
@@ -23,7 +20,7 @@ start_xvfb
 # 05:59:55 (the fake time is the program's start plus the time since).
 started_at=$(now_ms)
 start_program "$program" TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="@2024-07-04 05:59:40"
-win=$(wait_window "Orvanta v1.5")
+win=$(wait_window "$product")
 # The first paint, then the first tick.
 wait_repaints "$win" 2 15 || fail "the clock did not start"
 readings_from=$((started_at + 15000))

@@ -3,13 +3,8 @@
 # and dialogs and the mouse on the radio buttons, and checks what they would
 # see: window titles, the window following its labels, the clock standing
 # still behind the about box, and the settings file after Exit.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-
-start_xvfb
 start_program "$program"
 main=$(wait_window "$product")
 [ "$(window_title "$main")" = "$product" ] || fail "main title '$(window_title "$main")'"

@@ -4,14 +4,8 @@
 # stored position; a moved one is stored where it was left. A stored place
 # whose title bar would be out of reach opens with the whole frame on the
 # screen instead, and the file keeps what it held until the close.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts" E2E_START="xvfb openbox"
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-
-start_xvfb
-start_openbox
 
 # settle WINDOW: a tick has sized the window to its labels (the first change
 # may be the first paint) and the window manager has framed it.

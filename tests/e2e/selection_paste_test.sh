@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # The X selection pasted into the date box with the middle button obeys the
 # box's ten-character limit and its line-break rule, as typing and Ctrl+V do.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2
+E2E_ARGUMENTS="program grab artefacts" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
-
-start_xvfb
 XCLIP_PID=""
-trap '[ -n "$XCLIP_PID" ] && kill "$XCLIP_PID" 2>/dev/null; e2e_cleanup' EXIT
+at_exit '[ -z "$XCLIP_PID" ] || kill "$XCLIP_PID" 2>/dev/null'
 
 start_program "$program"
 main=$(wait_window "$product")

@@ -4,9 +4,7 @@
 # daemon), the window maps all the same, the program says so in one line
 # and runs without the bus; stopped and resumed once the window shows (a
 # bus that answers too late), the clock goes on without it.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2
+E2E_ARGUMENTS="program grab artefacts" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
 
 BUS_PID=""
@@ -15,9 +13,8 @@ stop_bus() {
   kill -CONT "$BUS_PID" 2>/dev/null || true
   kill "$BUS_PID" 2>/dev/null || true
 }
-trap 'stop_bus; e2e_cleanup' EXIT
+at_exit stop_bus
 
-start_xvfb
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$E2E_TMP/bus") ||
   fail "dbus-daemon did not start"
 address=$(sed -n 1p <<<"$bus")

@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a real X server, waits for its window, closes it
 # through its menu and checks the settings file it leaves.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
+E2E_ARGUMENTS="program grab artefacts" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-
-start_xvfb
 start_program "$program"
 win=$(wait_window "$product")
 [ "$(window_title "$win")" = "$product" ] || fail "title is '$(window_title "$win")'"

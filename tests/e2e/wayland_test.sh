@@ -2,9 +2,6 @@
 # Under Wayland a client can neither learn nor choose where its window is:
 # the stored position is written back as it was loaded. With an X server
 # there as well, the program takes X11, where it can place its window.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1
 . "$(dirname "$0")/lib.sh"
 # Under the sanitizers: the Wayland and EGL libraries have no frame pointers,
 # so only a full unwind lets the leak suppressions see whose memory it is.

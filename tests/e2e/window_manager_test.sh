@@ -4,15 +4,10 @@
 # maximise, belong to the main window, and a dialog minimised anyway goes
 # and comes back with it.
 # usage: window_manager_test.sh PROGRAM GRAB ARTEFACTS openbox|xfwm4|kwin
-set -euo pipefail
-program=$1 grab=$2 artefacts=$3 wm=$4
 # xfwm4 and kwin keep their settings behind the session bus and stop without
 # one; a bus of the test's own also keeps the desktop's (if any) out of it.
-E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
+E2E_ARGUMENTS="program grab artefacts wm" E2E_START="session_bus xvfb"
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
-
-start_xvfb
 start_window_manager "$wm"
 
 allowed() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
@@ -85,7 +80,7 @@ open_from_menu() {
 }
 
 start_program "$program"
-main=$(wait_window "Orvanta v1.5")
+main=$(wait_window "$product")
 # A tick (the first change may be the first paint): the size is the one the
 # labels give.
 wait_ticking "$main" || fail "the clock does not tick"
@@ -111,11 +106,11 @@ echo "maximise request: still $before, not maximised"
 "$grab" "$main" "$artefacts/${wm}_main_window.png" || echo "note: no screenshot taken"
 
 open_from_menu s
-check_dialog "Orvanta v1.5 Setup ..." "$(wait_window "Orvanta v1.5 Setup ...")"
+check_dialog "$product Setup ..." "$(wait_window "$product Setup ...")"
 open_from_menu Right h
-check_dialog "Orvanta v1.5 Help ..." "$(wait_window "Orvanta v1.5 Help ...")"
+check_dialog "$product Help ..." "$(wait_window "$product Help ...")"
 open_from_menu Right a
-check_dialog "About Orvanta v1.5 ..." "$(wait_window "About Orvanta v1.5 ...")"
+check_dialog "About $product ..." "$(wait_window "About $product ...")"
 
 open_from_menu x
 wait_exit || fail "exit code $?"

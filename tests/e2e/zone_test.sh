@@ -5,8 +5,6 @@
 # TZ unset the shown time must follow within two ticks; a second instance
 # started with TZ set must keep TZ's zone.
 set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1 grab=$2 artefacts=$3
 
 if [ -z "${ORVANTA_ZONE_TEST_NS:-}" ]; then
   command -v unshare >/dev/null || { echo "FAIL: unshare (util-linux) is missing" >&2; exit 1; }
@@ -17,9 +15,9 @@ if [ -z "${ORVANTA_ZONE_TEST_NS:-}" ]; then
   ORVANTA_ZONE_TEST_NS=1 exec unshare --mount --propagation private "${user_ns[@]}" bash "$0" "$@"
 fi
 
+E2E_ARGUMENTS="program grab artefacts"
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/panel_ocr.sh"
-mkdir -p "$artefacts"
 
 zones=/usr/share/zoneinfo
 # Eight or seven hours apart, summer or winter: no clock can be mistaken.
@@ -36,7 +34,7 @@ follower=$(wait_window "$product")
 env XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$E2E_TMP" LC_ALL=C TZ="$first_zone" "$program" \
   >"$E2E_TMP/keeper.log" 2>&1 &
 keeper_pid=$!
-trap 'kill "$keeper_pid" 2>/dev/null || true; e2e_cleanup' EXIT
+at_exit 'kill "$keeper_pid" 2>/dev/null'
 keeper_window() { xdotool search --onlyvisible --pid "$keeper_pid" 2>/dev/null | head -1 || true; }
 wait_until 10 eval '[ -n "$(keeper_window)" ]' || fail "no window for the instance with TZ set"
 keeper=$(keeper_window)

@@ -5,10 +5,7 @@
 # by the app id on Wayland (the launcher's file name without .desktop).
 # Starts the program on Xvfb and on a headless weston and compares. On X11
 # the window also carries its own icon, which comes once the window is up.
-set -euo pipefail
-readonly product=${ORVANTA_PRODUCT:?the product name and version, set by ctest}
-program=$1
-desktop=$2
+E2E_ARGUMENTS="program desktop library"
 # shellcheck source=../e2e/lib.sh
 source "$3"
 
