@@ -146,7 +146,12 @@ def values_are_readable():
     near = [clock_texts(d) for d in (-1, 0, 1)]
     assert shown["Date and time"] in [date for date, _ in near], f"not the clock's date: {shown}"
     assert shown["Your age"] in [age for _, age in near], f"not the age of someone born today: {shown}"
-    assert re.fullmatch(r"74:364:\d\d:\d\d:\d\d", shown["Time left"]), shown
+    # Born today at midnight with 75 years of 365.25 days: 74 years and the
+    # rest of a 365.25-day year left, 365 whole days of it until 06:00 and
+    # 364 from then on (either just around the change).
+    hour = time.localtime().tm_hour
+    days = {0: "365", 1: "365", 2: "365", 3: "365", 4: "365", 5: "36[45]", 6: "36[45]"}.get(hour, "364")
+    assert re.fullmatch(rf"74:{days}:\d\d:\d\d:\d\d", shown["Time left"]), shown
     assert all(label.queryText().characterCount == len(shown[name]) for name, label in VALUES.items())
     word = VALUES["Date and time"].queryText().getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_WORD_START)
     month = re.match(r"\d+", shown["Date and time"]).group()
