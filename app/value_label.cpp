@@ -106,10 +106,11 @@ bool HasRightToLeft(const QString& text) {
 }
 
 // The characters the clock's own texts are made of (numbers, the separators
-// of both formats and of the date, the letters of the unit marks and of
-// am/pm). None of them joins, reorders or forms a ligature with another, so
-// such a text is laid out from the font's kerned advances alone, without the
-// shaper; any other text goes through QTextLayout.
+// of both formats and of the date, the letters of the English unit marks and
+// of am/pm; a label adds those of the user's language). None of them joins,
+// reorders or forms a ligature with another, so such a text is laid out from
+// the font's kerned advances alone, without the shaper, where the check of
+// the face finds it so; any other text goes through QTextLayout.
 constexpr QLatin1StringView kClockAlphabet(" -./0123456789:?AMPadhmpsy");
 
 // The clock's alphabet with the letters the user's language writes its units
