@@ -168,6 +168,11 @@ void MainWindow::createValuePanel() {
   dateTimeValue_->setObjectName(QStringLiteral("dateTimeValue"));
   timeLeftValue_->setObjectName(QStringLiteral("timeLeftValue"));
   ageValue_->setObjectName(QStringLiteral("ageValue"));
+  // The spans' unit letters in the user's language stand in the labels as
+  // often as the numbers do.
+  QString unitLetters;
+  for (const std::string& unit : texts_.units) unitLetters += QString::fromStdString(unit);
+  for (ValueLabel* value : {dateTimeValue_, timeLeftValue_, ageValue_}) value->setUnitLetters(unitLetters);
   dateTimeCaption_->setBuddy(dateTimeValue_);
   timeLeftCaption_->setBuddy(timeLeftValue_);
   ageCaption_->setBuddy(ageValue_);

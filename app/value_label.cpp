@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <utility>
 
@@ -107,30 +106,41 @@ bool HasRightToLeft(const QString& text) {
 }
 
 // The characters the clock's own texts are made of (numbers, the separators
-// of both formats and of the date, the letters of the unit marks and of
-// am/pm). None of them joins, reorders or forms a ligature with another, so
-// such a text is laid out from the font's kerned advances alone, without the
-// shaper; any other text goes through QTextLayout.
+// of both formats and of the date, the letters of the English unit marks and
+// of am/pm; a label adds those of the user's language). None of them joins,
+// reorders or forms a ligature with another, so such a text is laid out from
+// the font's kerned advances alone, without the shaper, where the check of
+// the face finds it so; any other text goes through QTextLayout.
 constexpr QLatin1StringView kClockAlphabet(" -./0123456789:?AMPadhmpsy");
+
+// The clock's alphabet with the letters the user's language writes its units
+// in, each once; a character that is half of a surrogate pair is left out.
+QString ClockAlphabetWith(const QString& letters) {
+  QString alphabet = kClockAlphabet;
+  for (const QChar c : letters)
+    if (!c.isSurrogate() && !alphabet.contains(c)) alphabet.append(c);
+  return alphabet;
+}
 
 }  // namespace
 
 struct ClockFace {
-  QRawFont raw;  // invalid: the shaper lays the font's texts out
-  std::array<qreal, 128> overhang{};
+  QRawFont raw;      // invalid: the shaper lays the font's texts out
+  QString alphabet;  // the characters checked in this face
+  QHash<char16_t, qreal> overhang;
 };
 
 namespace {
 
-bool InTheClockAlphabet(const QString& text) {
+bool InAlphabet(const QString& text, const QString& alphabet) {
   for (const QChar c : text)
-    if (!kClockAlphabet.contains(c)) return false;
+    if (!alphabet.contains(c)) return false;
   return true;
 }
 
 // A text in which every ordered pair of the alphabet's characters stands
 // side by side once (a de Bruijn sequence of order 2).
-QString EveryPair(QLatin1StringView alphabet) {
+QString EveryPair(const QString& alphabet) {
   const qsizetype k = alphabet.size();
   QString text;
   for (qsizetype first = 0; first < k; ++first) {
@@ -157,12 +167,13 @@ QTextLine ShapeLine(QTextLayout& layout) {
 // a text holding every pair of the clock's characters, since kerning goes
 // by pairs; and how much wider than its advance the shaper makes a line
 // that ends in each character (the ink a last glyph puts past its advance).
-std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font) {
+std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font, const QString& alphabet) {
   static QHash<QString, std::shared_ptr<const ClockFace>> known;
-  const QString key = font.key();
+  const QString key = font.key() + QChar(0x1f) + alphabet;
   if (const auto found = known.constFind(key); found != known.cend()) return *found;
   auto face = std::make_shared<ClockFace>();
-  const QString probe = EveryPair(kClockAlphabet);
+  face->alphabet = alphabet;
+  const QString probe = EveryPair(alphabet);
   QTextLayout layout(probe, font);
   const QTextLine line = ShapeLine(layout);
   const QList<QGlyphRun> runs = layout.glyphRuns();
@@ -179,12 +190,13 @@ std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font) {
       x += advances[i].x();
     }
   }
-  for (qsizetype i = 0; same && i < kClockAlphabet.size(); ++i) {
-    const QChar c = kClockAlphabet.at(i);
+  for (qsizetype i = 0; same && i < alphabet.size(); ++i) {
+    const QChar c = alphabet.at(i);
     QTextLayout single(QString(c), font);
     const qreal width = ShapeLine(single).naturalTextWidth();
     const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
-    face->overhang[c.unicode()] = width - raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x();
+    face->overhang.insert(c.unicode(),
+                          width - raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x());
   }
   if (same) face->raw = raw;
   known.insert(key, face);
@@ -200,13 +212,22 @@ int CommonPrefixLength(const QString& a, const QString& b) {
 
 }  // namespace
 
-ValueLabel::ValueLabel(QWidget* parent) : QWidget(parent) {
+ValueLabel::ValueLabel(QWidget* parent) : QWidget(parent), alphabet_(kClockAlphabet) {
   static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
   (void)factoryInstalled;
   // Filled with the panel's colour by Qt, so the panel beneath is not
   // repainted with it.
   setAutoFillBackground(true);
   layOut();
+}
+
+void ValueLabel::setUnitLetters(const QString& letters) {
+  const QString alphabet = ClockAlphabetWith(letters);
+  if (alphabet == alphabet_) return;
+  alphabet_ = alphabet;
+  face_.reset();
+  layOut();
+  update();
 }
 
 void ValueLabel::setText(const QString& text) {
@@ -250,10 +271,15 @@ void ValueLabel::layOut() {
 bool ValueLabel::layOutFromAdvances() {
   // The face is checked once the window is up: the check shapes a few
   // hundred characters, work the first map need not wait for.
-  if (text_.isEmpty() || !isVisible() || !InTheClockAlphabet(text_)) return false;
-  if (!face_) face_ = CheckedClockFace(font());
+  if (text_.isEmpty() || !isVisible() || !InAlphabet(text_, alphabet_)) return false;
+  if (!face_) {
+    face_ = CheckedClockFace(font(), alphabet_);
+    // Unit letters the face does not hold (drawn from another face) or lays
+    // out otherwise leave the numbers and separators their fast path.
+    if (!face_->raw.isValid() && alphabet_ != kClockAlphabet) face_ = CheckedClockFace(font(), kClockAlphabet);
+  }
   const QRawFont& face = face_->raw;
-  if (!face.isValid()) return false;
+  if (!face.isValid() || !InAlphabet(text_, face_->alphabet)) return false;
   const QList<quint32> indexes = face.glyphIndexesForString(text_);
   if (indexes.size() != text_.size() || indexes.contains(0)) return false;
   const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
@@ -268,7 +294,7 @@ bool ValueLabel::layOutFromAdvances() {
     x += advances[i].x();
   }
   boundaries_[text_.size()] = x;
-  const qreal width = x + face_->overhang[text_.back().unicode()];
+  const qreal width = x + face_->overhang.value(text_.back().unicode());
   glyphs_ = QGlyphRun();
   glyphs_.setRawFont(face);
   glyphs_.setGlyphIndexes(indexes);

@@ -28,6 +28,14 @@ class ValueLabel : public QWidget {
   explicit ValueLabel(QWidget* parent = nullptr);
 
   QString text() const { return text_; }
+  // The letters the clock writes its units in, in the user's language ("J",
+  // "T" in German); texts of them and the clock's own characters are laid
+  // out from the face's advances too, where the face places them as the
+  // shaper does.
+  void setUnitLetters(const QString& letters);
+  // Whether the text was laid out from the face's advances rather than by
+  // the shaper; for the tests and benchmarks.
+  bool laidOutFromAdvances() const { return !glyphs_.isEmpty(); }
   // Nothing happens when the text is unchanged.
   void setText(const QString& text);
 
@@ -60,6 +68,7 @@ class ValueLabel : public QWidget {
   int firstCharacterReaching(int x) const;
 
   QString text_;
+  QString alphabet_;  // the clock's own characters and the unit letters
   // Texts of the clock's own characters: one glyph each, at boundaries_.
   std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font
   QGlyphRun glyphs_;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "dialogs/bevel_panel.h"
 #include "dialogs/program_picture.h"
@@ -80,8 +81,35 @@ void AboutDialog::createResourcesLine() {
 }
 
 void AboutDialog::layOutContents() {
+  // The design's places hold where the texts fit on their line. A text that
+  // needs more lines grows down and pushes what follows, the panel, OK and
+  // the box down by as much; a line too long to stand on one wraps.
+  int pushed = 0;
+  for (QLabel* line : {productNameLine_, authorLine_, toolsLine_, copyrightLine_, commentsLine_}) {
+    line->move(line->x(), line->y() + pushed);
+    if (!line->wordWrap() && line->fontMetrics().horizontalAdvance(line->text()) > line->width())
+      line->setWordWrap(true);
+    const int needed = line->wordWrap() ? line->heightForWidth(line->width()) : line->height();
+    if (needed > line->height()) {
+      pushed += needed - line->height();
+      line->resize(line->width(), needed);
+    }
+  }
   freeMemoryCaption_->adjustSize();
   freeMemoryValue_->adjustSize();
+  freeMemoryCaption_->move(freeMemoryCaption_->x(), freeMemoryCaption_->y() + pushed);
+  placeFreeMemoryValue();
+  contentPanel_->resize(contentPanel_->width(), contentPanel_->height() + pushed);
+  okButton_->move(okButton_->x(), okButton_->y() + pushed);
+  setFixedSize(width(), height() + pushed);
+}
+
+// The figure stands at the design's place, or clear of a longer caption.
+void AboutDialog::placeFreeMemoryValue() {
+  constexpr int kDesignLeft = 200;
+  constexpr int kGap = 4;
+  const int left = std::max(kDesignLeft, freeMemoryCaption_->x() + freeMemoryCaption_->width() + kGap);
+  freeMemoryValue_->move(left, freeMemoryCaption_->y());
 }
 
 QString AboutDialog::productName() const { return productNameLine_->text(); }
@@ -90,6 +118,7 @@ void AboutDialog::showFreeMemory() {
   const std::optional<int> percent = ReadFreeMemoryPercent();
   freeMemoryValue_->setText(percent ? tr("%1%").arg(*percent) : noFigure());
   freeMemoryValue_->adjustSize();
+  placeFreeMemoryValue();
 }
 
 void AboutDialog::opened() {

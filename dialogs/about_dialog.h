@@ -34,11 +34,12 @@ class AboutDialog : public ModalBox {
   static QString noFigure() { return tr("Free %"); }
   void createTextLines();
   void createResourcesLine();
+  void placeFreeMemoryValue();
 
   BevelPanel* contentPanel_;  // the framed panel holding everything but OK
   QLabel* picture_;           // the program's picture, drawn at first opening
   QLabel* productNameLine_;   // the product name
-  QLabel* authorLine_;        // the four text lines of fixed size
+  QLabel* authorLine_;        // the four text lines, of the design's size where their text fits
   QLabel* toolsLine_;
   QLabel* copyrightLine_;
   QLabel* commentsLine_;

@@ -11,6 +11,8 @@
 # program's own start-up.
 # BENCH_BEFORE=PROGRAM also measures an earlier build of the program in the
 # same alternation, for a before-and-after on one machine state.
+# BENCH_LOCALE=de_DE.UTF-8 runs the measured programs in that locale (the
+# program then speaks its language); the script's own tools stay in C.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
@@ -25,15 +27,15 @@ cmake --build "$BUILD_DIR" --target orvanta floor_window measure_program >/dev/n
 eval "$(dbus-launch --sh-syntax)"
 trap 'kill $DBUS_SESSION_BUS_PID $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 
-measure="$BUILD_DIR/bench/floor/measure_program"
+measure=(env LC_ALL="${BENCH_LOCALE:-C}" "$BUILD_DIR/bench/floor/measure_program")
 for ((i = 1; i <= starts; i++)); do
-  echo "program $("$measure" 0 -- "$BUILD_DIR/bin/orvanta")" >>"$tmp/starts"
-  echo "floor $("$measure" 0 -- "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/starts"
-  if [ -n "${BENCH_BEFORE:-}" ]; then echo "before $("$measure" 0 -- "$BENCH_BEFORE")" >>"$tmp/starts"; fi
+  echo "program $("${measure[@]}" 0 -- "$BUILD_DIR/bin/orvanta")" >>"$tmp/starts"
+  echo "floor $("${measure[@]}" 0 -- "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/starts"
+  if [ -n "${BENCH_BEFORE:-}" ]; then echo "before $("${measure[@]}" 0 -- "$BENCH_BEFORE")" >>"$tmp/starts"; fi
 done
 echo "$starts starts each done" >&2
 # The idle rounds' own start-up figures are left out: the starts above give it.
-idle_run() { "$measure" "$idle" -- "$1" | sed 's/start_ms=[^ ]* //'; }
+idle_run() { "${measure[@]}" "$idle" -- "$1" | sed 's/start_ms=[^ ]* //'; }
 for ((i = 1; i <= rounds; i++)); do
   echo "program $(idle_run "$BUILD_DIR/bin/orvanta")" >>"$tmp/results"
   echo "floor $(idle_run "$BUILD_DIR/bench/floor/floor_window")" >>"$tmp/results"

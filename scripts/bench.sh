@@ -22,6 +22,13 @@ echo "== tick computation (Google Benchmark)"
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_out="$RESULTS/tick_bench.json" --benchmark_out_format=json "$@"
 
+# A value label's layout of a tick's new span text in the letters format, in
+# English and in other languages' unit letters.
+echo "== value label layout (Google Benchmark)"
+"$BUILD_DIR/bin/label_bench" \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$RESULTS/label_bench.json" --benchmark_out_format=json "$@"
+
 # ---------------------------------------------------------------------------
 # Part 2: the whole program against the floor, a bare Qt window showing the
 # same thing, in alternation under Xvfb. Targets: each ratio at most 1.10,

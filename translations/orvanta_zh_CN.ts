@@ -304,7 +304,7 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>输出格式：</translation>
+        <translation>输出格式</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>

@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
+#include <memory>
+#include <vector>
 
 class QCoreApplication;
 
@@ -13,6 +16,16 @@ namespace orvanta {
 
 // The translations built into the program, by name ("de", "pt_BR").
 QStringList ShippedTranslations();
+
+// The translators for the language the environment asks for (see
+// platform/translation_choice.h), loaded but not installed: the program's
+// own, then Qt's where the system has it; none for English. A translator
+// takes itself out of the application when it is destroyed.
+struct LoadedTranslations {
+  QString language;  // "de", "pt_BR"; empty for English
+  std::vector<std::unique_ptr<QTranslator>> translators;
+};
+LoadedTranslations LoadTranslations();
 
 // Installs the translators for the language the environment asks for (see
 // platform/translation_choice.h) on the application, which owns them.

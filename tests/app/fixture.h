@@ -25,6 +25,7 @@
 #include "dialogs/help_dialog.h"
 #include "platform/date_time.h"
 #include "platform/locale_values.h"
+#include "platform/qt/translations.h"
 #include "settings/settings_dialog.h"
 #include "support/scoped.h"
 
@@ -110,6 +111,22 @@ class Program {
 
   ScopedEnv settingsHome_{"XDG_CONFIG_HOME", dir.path().toStdString()};
   ScopedLocaleValues locale_;
+};
+
+// The translations for the language the environment names, installed as the
+// program installs them and taken out again when this goes.
+class ScopedTranslations {
+ public:
+  ScopedTranslations() : loaded_(LoadTranslations()) {
+    for (const auto& translator : loaded_.translators) QCoreApplication::installTranslator(translator.get());
+  }
+  ScopedTranslations(const ScopedTranslations&) = delete;
+  ScopedTranslations& operator=(const ScopedTranslations&) = delete;
+  // "de", "pt_BR"; empty for the program's own English.
+  const QString& language() const { return loaded_.language; }
+
+ private:
+  LoadedTranslations loaded_;
 };
 
 // Runs action on the next modal window that opens, from inside its own loop.

@@ -3,14 +3,19 @@
 // and a dark palette. Runs once with the machine's fonts and once with a
 // fontconfig that knows only DejaVu; EXPECTED_FAMILY names the face the
 // design's faces must map to in each run. Runs again at each of the scale
-// factors desktops offer (QT_SCALE_FACTOR), started as the program starts.
+// factors desktops offer (QT_SCALE_FACTOR), started as the program starts,
+// and in each shipped language: the translations for the language the
+// environment names are installed, and EXPECTED_TRANSLATION names the one
+// that must be (empty for the program's own English).
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,12 +24,14 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/scale.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
 #include "fixture.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 #include "settings/store/stored_settings.h"
@@ -37,8 +44,10 @@ using orvanta::testing::Contrast;
 using orvanta::testing::helpDialog;
 using orvanta::testing::InkContrast;
 using orvanta::testing::mainWindow;
+using orvanta::testing::OnNextModal;
 using orvanta::testing::Program;
 using orvanta::testing::ScopedEnv;
+using orvanta::testing::ScopedTranslations;
 using orvanta::testing::settingsDialog;
 
 namespace {
@@ -161,14 +170,60 @@ void CheckInside(const QWidget* inner, const QRect& outer) {
            qPrintable(Describe(inner) + QStringLiteral(" sticks out of %1x%2").arg(outer.width()).arg(outer.height())));
 }
 
+// A label shows its whole text: a line as wide as the text and as tall as
+// the font, a wrapping one as tall as its lines at its width.
+void CheckWhole(const QLabel* label) {
+  const QFontMetrics metrics = label->fontMetrics();
+  if (label->wordWrap()) {
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+             qPrintable(Describe(label) + QStringLiteral(" needs %1 high").arg(label->heightForWidth(label->width()))));
+    return;
+  }
+  QVERIFY2(
+      label->width() >= metrics.horizontalAdvance(label->text()) && label->height() >= metrics.height(),
+      qPrintable(Describe(label) +
+                 QStringLiteral(" needs %1x%2").arg(metrics.horizontalAdvance(label->text())).arg(metrics.height())));
+}
+
+// A button's caption, and its glyph, fit inside its frame.
+void CheckButtonText(const QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+  const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + glyph;
+  QVERIFY2(contents.width() >= needed, qPrintable(Describe(button) + QStringLiteral(" needs %1").arg(needed)));
+}
+
+// The texts of a box's page whole, apart and on the page; the page and the
+// OK button apart and in the box.
+void CheckPage(QWidget* box, QWidget* page) {
+  QList<QWidget*> parts;
+  for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    CheckWhole(label);
+    CheckInside(label, page->rect());
+    parts << label;
+  }
+  CheckApart(parts);
+  auto* ok = Child<QPushButton>(box, "okButton");
+  CheckButtonText(ok);
+  CheckApart({page, ok});
+  CheckInside(page, box->rect());
+  CheckInside(ok, box->rect());
+}
+
 }  // namespace
 
 class LookTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase();
+  void cleanupTestCase() { translations_.reset(); }
   void designFacesMapToTheExpectedFace();
   void mainWindowCaptionsAreWholeAndClearOfThePanel();
   void settingsDialogTextsAreWholeAndClearOfEachOther();
+  void helpAndAboutTextsAreWholeAndClearOfEachOther();
+  void messageBoxesShowTheirWholeTexts();
   void textsReadUnderALightAndADarkPalette_data();
   void textsReadUnderALightAndADarkPalette();
   void uncheckedRadioCirclesStayVisible_data();
@@ -182,11 +237,23 @@ class LookTest : public QObject {
  public:
   // Before the application object, as the program's entry does.
   static void initMain() { KeepScaleDrawable(); }
+
+ private:
+  std::optional<ScopedTranslations> translations_;
 };
 
+void LookTest::initTestCase() {
+  translations_.emplace();
+  QCOMPARE(translations_->language(), qEnvironmentVariable("EXPECTED_TRANSLATION"));
+}
+
 void LookTest::designFacesMapToTheExpectedFace() {
-  const QString expected = qEnvironmentVariable("EXPECTED_FAMILY");
-  QVERIFY2(!expected.isEmpty(), "EXPECTED_FAMILY is not set");
+  const QString named = qEnvironmentVariable("EXPECTED_FAMILY");
+  QVERIFY2(!named.isEmpty(), "EXPECTED_FAMILY is not set");
+  // Where the face has a name in the user's language, the font system gives
+  // that one (WenQuanYi Micro Hei is "文泉驿微米黑" in Chinese).
+  const QString expected = QFontInfo(QFont(named)).family();
+  QVERIFY2(QFontDatabase::families().contains(expected), qPrintable(expected + QStringLiteral(" is not installed")));
   for (const char* design : {"Arial", "MS Sans Serif", "System"}) {
     QCOMPARE(DesignFamily(QString::fromLatin1(design)), expected);
     QCOMPARE(QFontInfo(DesignFont(QString::fromLatin1(design), 11, true)).family(), expected);
@@ -226,7 +293,11 @@ void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
     CheckInside(radio, group->geometry());
     controls << radio;
   }
-  QVERIFY(TitleArea(group).width() >= group->fontMetrics().horizontalAdvance(group->title()));
+  QVERIFY2(TitleArea(group).width() >= group->fontMetrics().horizontalAdvance(group->title()),
+           qPrintable(QStringLiteral("group title %1 wide, needs %2 (%3)")
+                          .arg(TitleArea(group).width())
+                          .arg(group->fontMetrics().horizontalAdvance(group->title()))
+                          .arg(group->title())));
   controls << Child<QWidget>(settingsDialog, "dateOfBirthEdit") << Child<QWidget>(settingsDialog, "lifeExpectancySpin")
            << Child<QWidget>(settingsDialog, "okButton");
   CheckApart(controls);
@@ -237,6 +308,41 @@ void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
   for (QWidget* control : controls) CheckInside(control, settingsDialog->rect());
   CheckInside(Child<QWidget>(settingsDialog, "controlsFrame"), settingsDialog->rect());
   QCOMPARE(settingsDialog->minimumSize(), settingsDialog->maximumSize());
+}
+
+void LookTest::helpAndAboutTextsAreWholeAndClearOfEachOther() {
+  Program program;
+  program.start();
+  OpenBoxes();
+  CheckPage(helpDialog, Child<QWidget>(helpDialog, "page"));
+  CheckPage(aboutDialog, Child<QWidget>(aboutDialog, "contentPanel"));
+}
+
+// The boxes' own words in their buttons, and a sentence of the program's
+// in the box's text, whole.
+void LookTest::messageBoxesShowTheirWholeTexts() {
+  Program program;
+  program.start();
+  const auto check = [](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    const auto* label = Child<QLabel>(box, "qt_msgbox_label");
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(Describe(label)));
+    CheckInside(label, box->rect());
+    for (QAbstractButton* button : box->buttons()) {
+      CheckButtonText(button);
+      CheckInside(button, box->rect());
+    }
+    box->buttons().first()->click();
+  };
+  OnNextModal(check);
+  ShowInformation(QString::fromStdString(mainWindow->texts().dead));
+  OnNextModal(check);
+  ShowPlainMessage(QString::fromStdString(mainWindow->texts().invalidDate));
+  // A save with nowhere to write: the error box.
+  mainWindow->setSettingsFile(std::string());
+  OnNextModal(check);
+  Guarded([] { mainWindow->close(); });
 }
 
 void LookTest::textsReadUnderALightAndADarkPalette_data() {

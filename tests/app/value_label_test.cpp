@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <type_traits>
@@ -45,6 +46,13 @@ const QStringList kTexts{QStringLiteral("?????????"),
                          QStringLiteral("1/1/35"),
                          QStringLiteral("199y 364d 10h 14m 30s")};
 
+// Spans in the letters of other languages, with those letters.
+const QList<std::pair<QString, QString>> kUnitTexts{
+    {QStringLiteral("JThms"), QStringLiteral("36J 291T 04h 14m 30s")},
+    {QStringLiteral("гдчмс"), QStringLiteral("36г 291д 04ч 14м 30с")},
+    {QStringLiteral("年日時分秒"), QStringLiteral("36年 291日 04時 14分 30秒")},
+};
+
 }  // namespace
 
 class ValueLabelTest : public QObject {
@@ -54,6 +62,8 @@ class ValueLabelTest : public QObject {
   void measuresAndDrawsAsAQLabel_data();
   void measuresAndDrawsAsAQLabel();
   void aChangedTextLeavesNoInkBehind();
+  void unitLettersOfTheFaceTakeTheFastPath_data();
+  void unitLettersOfTheFaceTakeTheFastPath();
 };
 
 // The label's own face, and faces whose advances do not place every glyph
@@ -90,6 +100,50 @@ void ValueLabelTest::measuresAndDrawsAsAQLabel() {
     QCOMPARE(value.size(), value.sizeHint());
     QCOMPARE(Drawn(value), Drawn(plain));
   }
+  for (const auto& [letters, text] : kUnitTexts) {
+    ValueLabel value;
+    Style(value, font);
+    value.setUnitLetters(letters);
+    value.show();
+    value.setText(text);
+    QLabel plain(text);
+    Style(plain, font);
+    plain.adjustSize();
+    QCOMPARE(value.sizeHint(), plain.sizeHint());
+    QCOMPARE(Drawn(value), Drawn(plain));
+  }
+}
+
+// A span in the letters of the user's language is laid out from the face's
+// advances, as the English one is, where the face holds those letters; where
+// it does not, the span goes to the shaper and the numbers keep their path.
+void ValueLabelTest::unitLettersOfTheFaceTakeTheFastPath_data() {
+  QTest::addColumn<QString>("letters");
+  QTest::addColumn<QString>("span");
+  QTest::addColumn<bool>("fast");
+  for (const auto& [letters, text] : kUnitTexts) {
+    // The face itself, not the fallback faces the font system would add.
+    const bool inFace =
+        QRawFont::fromFont(DesignFont(QStringLiteral("Arial"), 13, true)).supportsCharacter(letters.front());
+    QTest::newRow(qPrintable(letters)) << letters << text << inFace;
+  }
+}
+
+void ValueLabelTest::unitLettersOfTheFaceTakeTheFastPath() {
+  QFETCH(QString, letters);
+  QFETCH(QString, span);
+  QFETCH(bool, fast);
+  ValueLabel value;
+  Style(value);
+  value.show();
+  value.setText(span);
+  QVERIFY(!value.laidOutFromAdvances());  // not the clock's own letters
+  value.setUnitLetters(letters);
+  QCOMPARE(value.laidOutFromAdvances(), fast);
+  value.setText(QStringLiteral("74:364:04:14:30"));
+  QVERIFY(value.laidOutFromAdvances());
+  value.setText(QStringLiteral("36y 291d 04h 14m 30s"));
+  QVERIFY(value.laidOutFromAdvances());
 }
 
 void ValueLabelTest::aChangedTextLeavesNoInkBehind() {

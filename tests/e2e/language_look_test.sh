@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The main window and the settings dialog in another language under openbox,
+# in a light or dark desktop theme: screenshots of both, and the captions'
+# and labels' text against its background at a contrast of at least 4.5:1.
+# The settings dialog is opened from the menu bar by the keyboard alone (Alt,
+# then Down and Return on the first menu's first command), which holds in any
+# language whatever its accelerator letters.
+# usage: language_look_test.sh PROGRAM GRAB INK_CONTRAST ARTEFACTS light|dark LOCALE
+set -euo pipefail
+program=$1 grab=$2 ink=$3 artefacts=$4 theme=$5 locale=$6
+E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$artefacts"
+
+theme_env=()
+if [ "$theme" = dark ]; then
+  theme_env=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+fi
+tag="${locale%%.*}_${theme}"
+
+start_xvfb
+start_openbox
+
+check_contrast() {
+  local what=$1 ratio
+  shift
+  ratio=$("$ink" "$@")
+  echo "$what ($tag): contrast $ratio"
+  awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$what reads at only $ratio:1 ($tag)"
+}
+
+# The program's mapped windows that the window manager places, other than
+# the main window.
+other_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+    [ "$((id))" != "$((main))" ] || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$id" && return 0
+  done
+  return 1
+}
+dialog_open() { [ -n "$(other_window)" ]; }
+
+start_program "$program" LC_ALL="$locale" LANGUAGE= "${theme_env[@]}"
+main=$(wait_window "$ORVANTA_PRODUCT")
+wait_ticking "$main" || fail "the clock does not tick ($tag)"
+wait_settled "$main" || fail "the main window did not settle ($tag)"
+shot="$artefacts/language_main_window_$tag.png"
+"$grab" "$main" "$shot"
+height=$(xdotool getwindowgeometry "$main" | sed -n 's/^ *Geometry: [0-9]*x//p')
+check_contrast "captions" "$shot" 4 $((height - 85 + 6)) 60 70
+
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt
+xdotool key Down
+wait_menu >/dev/null
+xdotool key Return
+wait_until 10 dialog_open || fail "the settings dialog did not open ($tag)"
+setup=$(other_window)
+wait_focus "$setup"
+wait_settled "$setup" || fail "the settings dialog did not settle ($tag)"
+wait_still "$setup" || fail "the settings dialog keeps changing ($tag)"
+shot="$artefacts/language_settings_dialog_$tag.png"
+"$grab" "$setup" "$shot"
+check_contrast "date of birth caption" "$shot" 12 38 90 16
+check_contrast "radio button texts" "$shot" 44 130 180 40
+xdotool key Return
+wait_until 10 eval '! dialog_open' || fail "Enter did not close the settings dialog ($tag)"
+kill "$PROGRAM_PID"
+wait_exit || true
+echo "language look test ($tag) passed"
