@@ -3,8 +3,7 @@
 #  - clock/, platform/ (outside platform/qt/), settings/store/ and the tests'
 #    shared kit, tests/support/, are the toolkit-free core: no Qt header and
 #    nothing of app/, dialogs/ or the rest of settings/;
-#  - nothing outside app/, the tests and the benchmarks includes app/ (the
-#    benchmarks, like the tests, measure the windows' own pieces).
+#  - nothing outside app/ and the tests includes app/.
 # Prints each offending line and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +28,7 @@ if [ -n "$core" ]; then
   report "$(grep -HnP "$upper_include" $core || true)" "the toolkit-free core includes a window folder"
 fi
 
-outside_app=$(sources clock platform settings dialogs fuzz dist)
+outside_app=$(sources clock platform settings dialogs fuzz bench dist)
 report "$(grep -HnE '^\s*#\s*include\s*"app/' $outside_app || true)" "code outside app/ includes app/"
 
 if [ "$status" -eq 0 ]; then echo "layering: ok"; fi

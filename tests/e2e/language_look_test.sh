@@ -6,20 +6,19 @@
 # then Down and Return on the first menu's first command), which holds in any
 # language whatever its accelerator letters.
 # usage: language_look_test.sh PROGRAM GRAB INK_CONTRAST ARTEFACTS light|dark LOCALE
-set -euo pipefail
-program=$1 grab=$2 ink=$3 artefacts=$4 theme=$5 locale=$6
-E2E_SESSION_BUS=${E2E_SESSION_BUS:-own}
+# The GTK theme reads its settings over the session bus, as on any desktop.
+E2E_ARGUMENTS="program grab ink artefacts theme locale"
+E2E_START="session_bus xvfb openbox"
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$artefacts"
+# Under the sanitizers: GTK and GLib have no frame pointers, so only a full
+# unwind lets the leak suppressions see whose memory it is.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 theme_env=()
 if [ "$theme" = dark ]; then
   theme_env=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
 fi
 tag="${locale%%.*}_${theme}"
-
-start_xvfb
-start_openbox
 
 check_contrast() {
   local what=$1 ratio
