@@ -25,14 +25,18 @@ const char* const kTimeLeftItem = QT_TRANSLATE_NOOP("orvanta::HelpDialog",
                                                     "Setup Screen (see File | Settings\n"
                                                     "menu).");
 
-// The design's page: a line of 16 pixels, the items 8 apart, the text 16
-// from the frame's foot, OK 9 below the frame.
+// The design's page: a line of 16 pixels, a blank line under the intro, the
+// items 8 apart, the text 17 from the frame's foot, OK 9 below the frame and
+// 8 above the box's foot.
 constexpr int kLineHeight = 16;
 constexpr int kItemGap = 8;
 constexpr int kItemLeft = 32;
 constexpr int kTextRight = 8;
 constexpr int kPageFoot = 17;
 constexpr int kOKGap = 9;
+constexpr int kBoxFoot = 8;
+constexpr int kPageHeight = 161;
+constexpr int kBoxHeight = 213;
 
 }  // namespace
 
@@ -40,7 +44,7 @@ HelpDialog::HelpDialog(const QString& productName, QWidget* parent)
     : ModalBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("helpDialog"));
   setWindowTitle(tr("%1 Help ...").arg(productName));
-  setFixedSize(298, 213);
+  setFixedSize(298, kBoxHeight);
 
   createPage();
 
@@ -51,7 +55,7 @@ HelpDialog::HelpDialog(const QString& productName, QWidget* parent)
 void HelpDialog::createPage() {
   page_ = new BevelPanel(this);
   page_->setObjectName(QStringLiteral("page"));
-  page_->setGeometry(8, 8, 281, 161);
+  page_->setGeometry(8, 8, 281, kPageHeight);
   intro_ = AddLine(page_, 8, 24, tr("This program displays :"));
   bullets_[0] = AddLine(page_, 16, 56, tr("*"));
   items_[0] = AddLine(page_, kItemLeft, 56, tr("the current date / time, and,"));
@@ -89,15 +93,15 @@ void HelpDialog::layOutParagraphs() {
     label->move(label->x(), top);
     return top + label->height();
   };
-  int top = wrap(intro_, intro_->y()) + 56 - 24 - kLineHeight;
+  int top = wrap(intro_, intro_->y()) + kLineHeight;
   for (int i = 0; i < 2; ++i) {
     bullets_[i]->move(bullets_[i]->x(), top);
     top = wrap(items_[i], top) + kItemGap;
   }
-  const int pageHeight = std::max(161, top - kItemGap + kPageFoot);
+  const int pageHeight = std::max(kPageHeight, top - kItemGap + kPageFoot);
   page_->resize(page_->width(), pageHeight);
   okButton_->move(okButton_->x(), page_->y() + pageHeight + kOKGap);
-  setFixedSize(width(), std::max(213, okButton_->y() + okButton_->height() + (213 - 178 - 27)));
+  setFixedSize(width(), std::max(kBoxHeight, okButton_->y() + okButton_->height() + kBoxFoot));
 }
 
 }  // namespace orvanta

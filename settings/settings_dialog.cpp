@@ -289,6 +289,8 @@ void SettingsDialog::confirm() {
   if (lifeExpectancySpin_) lifeExpectancySpin_->setValue(lifeExpectancySpin_->value());
   try {
     ParseShortDate(dateOfBirthText().toStdString());
+    confirmedDateOfBirth_ = dateOfBirthText();
+    return;
   } catch (const EConvertError& error) {
     ShowPlainMessage(ErrorText(error));
     setDateOfBirthText(snapshot_);
