@@ -345,7 +345,7 @@ void MainWindow::onFirstShow() {
   setWindowTitle(kProductName);
   setToolTip(QString());
   // No start-up show command reaches a program here: the window opens normal.
-  settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
+  settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().shortDateFormat));
   state_.invalidDate = false;
 }
 

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (plain) FUZZ_CHECK(letters == strftimeFormat);
 
   LocaleValues locale;
-  locale.sShortDate = letters.substr(0, 15);
+  locale.shortDateFormat = letters.substr(0, 15);
   ShortDateText(730'000.5, locale);
   DateTimeText(730'000.5, locale);
 

@@ -137,9 +137,9 @@ class Formatter {
   // character outside letters and quotes is itself.
   void appendSeparator(char c, std::string& out) const {
     if (c == '/') {
-      out += locale_.sDate;
+      out += locale_.dateSeparator;
     } else if (c == ':') {
-      out += locale_.sTime;
+      out += locale_.timeSeparator;
     } else {
       out += c;
     }
@@ -239,10 +239,10 @@ class Formatter {
     active_ |= which;
     switch (which) {
       case kShortDate:
-        append(locale_.sShortDate, out);
+        append(locale_.shortDateFormat, out);
         break;
       case kLongDate:
-        append(locale_.sLongDate, out);
+        append(locale_.longDateFormat, out);
         break;
       case kShortTime:
         append(ShortTimeFormat(locale_), out);
@@ -258,7 +258,7 @@ class Formatter {
   size_t appendMarker(string_view at, std::string& out) const {
     const bool afternoon = m_.hour >= 12;
     if (StartsWithNoCase(at, "AMPM")) {
-      out += afternoon ? locale_.s2359 : locale_.s1159;
+      out += afternoon ? locale_.eveningText : locale_.morningText;
       return 4;
     }
     if (StartsWithNoCase(at, "AM/PM")) {
@@ -318,7 +318,7 @@ std::string ShortDateText(TDateTime date, const LocaleValues& locale) { return F
 
 std::string ShortDateTextFullYear(TDateTime date) { return ShortDateTextFullYear(date, CurrentLocale()); }
 std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale) {
-  return FormatDateTime(FullYearDateFormat(locale.sShortDate), date, locale);
+  return FormatDateTime(FullYearDateFormat(locale.shortDateFormat), date, locale);
 }
 
 std::string DateTimeText(TDateTime value) { return DateTimeText(value, CurrentLocale()); }

@@ -76,16 +76,16 @@ TDateTime Parse(string_view text, const LocaleValues& locale, CurrentYear curren
   DateScanner scan(text);
   std::array<int, 3> n{};
   int count = 0;
-  if (!scan.number(n[0]) || !scan.separator(locale.sDate) || !scan.number(n[1])) ThrowNotADate(text);
+  if (!scan.number(n[0]) || !scan.separator(locale.dateSeparator) || !scan.number(n[1])) ThrowNotADate(text);
   count = 2;
-  if (scan.separator(locale.sDate)) {
+  if (scan.separator(locale.dateSeparator)) {
     if (!scan.number(n[2])) ThrowNotADate(text);
     count = 3;
   }
   scan.skipSpaces();
   if (!scan.atEnd()) ThrowNotADate(text);
 
-  const DateOrder order = OrderOf(locale.sShortDate);
+  const DateOrder order = OrderOf(locale.shortDateFormat);
   int year = 0;
   int month = 0;
   int day = 0;

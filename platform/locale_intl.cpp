@@ -12,15 +12,15 @@ LocaleValues LocaleFromIntl(const IniFile& winIni) {
   const LocaleValues defaults;
   LocaleValues locale;
   auto text = [&](std::string_view key) { return winIni.readString(kSection, key, ""); };
-  locale.sDate = FirstCharacter(text("sDate"), defaults.sDate);
-  locale.sShortDate = TextOrDefault(text("sShortDate"), kShortDateHolder, defaults.sShortDate);
-  locale.sLongDate = TextOrDefault(text("sLongDate"), kLongDateHolder, defaults.sLongDate);
-  locale.sTime = FirstCharacter(text("sTime"), defaults.sTime);
-  locale.s1159 = TextOrDefault(text("s1159"), kAmPmHolder, defaults.s1159);
-  locale.s2359 = TextOrDefault(text("s2359"), kAmPmHolder, defaults.s2359);
-  locale.iTLZero = winIni.readInteger(kSection, "iTLZero", 0);
-  locale.iTime = winIni.readInteger(kSection, "iTime", 0);
-  locale.sDecimal = FirstCharacter(text("sDecimal"), defaults.sDecimal);
+  locale.dateSeparator = FirstCharacter(text("sDate"), defaults.dateSeparator);
+  locale.shortDateFormat = TextOrDefault(text("sShortDate"), kShortDateHolder, defaults.shortDateFormat);
+  locale.longDateFormat = TextOrDefault(text("sLongDate"), kLongDateHolder, defaults.longDateFormat);
+  locale.timeSeparator = FirstCharacter(text("sTime"), defaults.timeSeparator);
+  locale.morningText = TextOrDefault(text("s1159"), kAmPmHolder, defaults.morningText);
+  locale.eveningText = TextOrDefault(text("s2359"), kAmPmHolder, defaults.eveningText);
+  locale.leadingZeroHours = winIni.readInteger(kSection, "iTLZero", 0);
+  locale.twentyFourHour = winIni.readInteger(kSection, "iTime", 0);
+  locale.decimalSeparator = FirstCharacter(text("sDecimal"), defaults.decimalSeparator);
   return locale;
 }
 

@@ -27,7 +27,7 @@ char FirstSeparator(std::string_view format) {
   return found;
 }
 
-// Sets iTime and iTLZero from the first hour conversion of a time format;
+// Sets twentyFourHour and leadingZeroHours from the first hour conversion of a time format;
 // a format without one keeps the defaults.
 void ReadHourStyle(std::string_view timeFormat, LocaleValues& locale) {
   bool found = false;
@@ -37,20 +37,20 @@ void ReadHourStyle(std::string_view timeFormat, LocaleValues& locale) {
         if (found) return;
         switch (letter) {
           case 'H':
-            locale.iTime = 1;
-            locale.iTLZero = Unpadded(pad) ? 0 : 1;
+            locale.twentyFourHour = 1;
+            locale.leadingZeroHours = Unpadded(pad) ? 0 : 1;
             break;
           case 'I':
-            locale.iTime = 0;
-            locale.iTLZero = Unpadded(pad) ? 0 : 1;
+            locale.twentyFourHour = 0;
+            locale.leadingZeroHours = Unpadded(pad) ? 0 : 1;
             break;
           case 'k':
-            locale.iTime = 1;
-            locale.iTLZero = pad == '0' ? 1 : 0;
+            locale.twentyFourHour = 1;
+            locale.leadingZeroHours = pad == '0' ? 1 : 0;
             break;
           case 'l':
-            locale.iTime = 0;
-            locale.iTLZero = pad == '0' ? 1 : 0;
+            locale.twentyFourHour = 0;
+            locale.leadingZeroHours = pad == '0' ? 1 : 0;
             break;
           default:
             return;
@@ -175,16 +175,16 @@ void DeriveShortDate(const DateFormatShape& shape, LocaleValues& locale) {
   const std::string s(1, separator);
   switch (shape.parts.front()) {
     case DatePart::Year:
-      locale.sShortDate = "yyyy" + s + "mm" + s + "dd";
+      locale.shortDateFormat = "yyyy" + s + "mm" + s + "dd";
       break;
     case DatePart::Day:
-      locale.sShortDate = "dd" + s + "mm" + s + "yyyy";
+      locale.shortDateFormat = "dd" + s + "mm" + s + "yyyy";
       break;
     default:
-      locale.sShortDate = "mm" + s + "dd" + s + "yyyy";
+      locale.shortDateFormat = "mm" + s + "dd" + s + "yyyy";
       break;
   }
-  locale.sDate = separator;
+  locale.dateSeparator = separator;
 }
 
 }  // namespace
@@ -211,19 +211,19 @@ LocaleValues LocaleFromLangInfo(const LangInfo& info) {
 
   const DateFormatShape shape = ShapeOf(info.dFmt);
   if (shape.readable && StrftimeToLetters(info.dFmt).size() <= kShortDateHolder) {
-    locale.sShortDate = StrftimeToLetters(info.dFmt);
-    locale.sDate = shape.separator;
+    locale.shortDateFormat = StrftimeToLetters(info.dFmt);
+    locale.dateSeparator = shape.separator;
   } else if (!shape.parts.empty()) {
     DeriveShortDate(shape, locale);
   }
-  if (const char separator = FirstSeparator(info.tFmt); separator != '\0') locale.sTime = separator;
+  if (const char separator = FirstSeparator(info.tFmt); separator != '\0') locale.timeSeparator = separator;
   ReadHourStyle(info.tFmt, locale);
   // Locales with a 24-hour clock often have no AM/PM texts at all. The
   // locale's texts are shown whole: the seven-character holder is for the
   // values a win.ini spells out, not a cut through the locale's own words.
-  locale.s1159 = TextOrDefault(info.amStr, defaults.s1159);
-  locale.s2359 = TextOrDefault(info.pmStr, defaults.s2359);
-  locale.sDecimal = FirstCharacter(info.radix, defaults.sDecimal);
+  locale.morningText = TextOrDefault(info.amStr, defaults.morningText);
+  locale.eveningText = TextOrDefault(info.pmStr, defaults.eveningText);
+  locale.decimalSeparator = FirstCharacter(info.radix, defaults.decimalSeparator);
   return locale;
 }
 

@@ -11,9 +11,9 @@ namespace orvanta {
 namespace {
 
 std::string TimeFormat(const LocaleValues& locale, const char* minutesAndSeconds) {
-  std::string format = locale.iTLZero != 0 ? "hh" : "h";
+  std::string format = locale.leadingZeroHours != 0 ? "hh" : "h";
   format += minutesAndSeconds;
-  if (locale.iTime == 0) format += " AMPM";
+  if (locale.twentyFourHour == 0) format += " AMPM";
   return format;
 }
 

@@ -28,8 +28,8 @@ namespace {
 void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, bool colon) {
   settingsDialog->setDateOfBirthText(dateOfBirth);
   settingsDialog->setLifeExpectancy(lifeExpectancy);
-  (colon ? Child<PairedRadioButton>(settingsDialog, "colonRadio")
-         : Child<PairedRadioButton>(settingsDialog, "lettersRadio"))
+  (colon ? Child<GroupedRadioButton>(settingsDialog, "colonRadio")
+         : Child<GroupedRadioButton>(settingsDialog, "lettersRadio"))
       ->setChecked(true);
   auto& state = mainWindow->clockState();
   state.dateOfBirthText = dateOfBirth.toStdString();
@@ -95,8 +95,8 @@ void MainWindowTest::firstRunUsesTheDefaults() {
   // The full year, so that the text reads back as today and not 1898.
   QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("3/15/1998"));
   QCOMPARE(settingsDialog->lifeExpectancy(), 75);
-  QVERIFY(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
-  QVERIFY(!Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
+  QVERIFY(Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+  QVERIFY(!Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
   QCOMPARE(mainWindow->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME));
   QCOMPARE(settingsDialog->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME " Setup ..."));
   QCOMPARE(Child<QLabel>(settingsDialog, "dateFormatLabel")->text(), QStringLiteral("m/d/yyyy"));
@@ -260,8 +260,8 @@ QString ShownLeft() { return QString::number(mainWindow->x()); }
 QString ShownDateOfBirth() { return settingsDialog->dateOfBirthText(); }
 QString ShownLifeExpectancy() { return QString::number(settingsDialog->lifeExpectancy()); }
 QString ShownFormat() {
-  const bool colon = Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked();
-  const bool letters = Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked();
+  const bool colon = Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked();
+  const bool letters = Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked();
   return colon ? QStringLiteral("colon") : letters ? QStringLiteral("letters") : QStringLiteral("neither");
 }
 
@@ -299,8 +299,8 @@ void MainWindowTest::loadReadsEachEntryAsWritten() {
   program.start();
   QCOMPARE(shown(), expected);
   // Whatever the file says, the two buttons are never both checked.
-  QVERIFY(!(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked() &&
-            Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked()));
+  QVERIFY(!(Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked() &&
+            Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked()));
   QCOMPARE(QString::fromStdString(mainWindow->clockState().dateOfBirthText), settingsDialog->dateOfBirthText());
 }
 
@@ -353,7 +353,7 @@ void MainWindowTest::closeWritesExactlyTheNineEntries() {
     modal->close();
   });
   settingsDialog->exec();
-  Child<PairedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
+  Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
   mainWindow->onTick();
   const int width = mainWindow->clientWidth();
   const int panel = Child<QFrame>(mainWindow, "valuePanel")->width();
@@ -374,8 +374,8 @@ void MainWindowTest::closeWritesExactlyTheNineEntries() {
   program.start();
   QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("1/1/1960"));
   QCOMPARE(settingsDialog->lifeExpectancy(), 200);
-  QVERIFY(Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
-  QVERIFY(!Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+  QVERIFY(Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
+  QVERIFY(!Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked());
   QCOMPARE(mainWindow->x(), 30);
   QCOMPARE(mainWindow->y(), 40);
 }

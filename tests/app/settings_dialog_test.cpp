@@ -156,8 +156,8 @@ void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce() {
 // user confirms a date that reads.
 void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
   LocaleValues german;
-  german.sDate = '.';
-  german.sShortDate = "dd.MM.yyyy";
+  german.dateSeparator = '.';
+  german.shortDateFormat = "dd.MM.yyyy";
   // A fresh program on the file. startIn, when given, starts it: after the
   // program's own default locale is in place, so that one it sets wins.
   const auto startWith = [this](const QByteArray& file, const std::function<void()>& startIn = {}) {
@@ -252,8 +252,8 @@ void SettingsDialogTest::lifeExpectancyOnClose() {
 void SettingsDialogTest::formatSwitchShowsAtTheNextTickWhileOpen() {
   QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
   WithSettingsDialog([&] {
-    QTest::mouseClick(Child<PairedRadioButton>(settingsDialog, "lettersRadio"), Qt::LeftButton);
-    QVERIFY(!Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+    QTest::mouseClick(Child<GroupedRadioButton>(settingsDialog, "lettersRadio"), Qt::LeftButton);
+    QVERIFY(!Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked());
     mainWindow->onTick();
     QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
     QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
@@ -486,8 +486,8 @@ void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes() {
 }
 
 void SettingsDialogTest::radioButtonsUncheckEachOtherOnly() {
-  PairedRadioButton* colon = Child<PairedRadioButton>(settingsDialog, "colonRadio");
-  PairedRadioButton* letters = Child<PairedRadioButton>(settingsDialog, "lettersRadio");
+  GroupedRadioButton* colon = Child<GroupedRadioButton>(settingsDialog, "colonRadio");
+  GroupedRadioButton* letters = Child<GroupedRadioButton>(settingsDialog, "lettersRadio");
   QVERIFY(colon->isChecked());
   QTest::mouseClick(colon, Qt::LeftButton);  // clicking a checked button keeps it
   QVERIFY(colon->isChecked());
