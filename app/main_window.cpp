@@ -119,15 +119,16 @@ void MainWindow::createDialogs() {
   settingsDialog_ = new SettingsDialog(kProductName, this);
   aboutDialog_ = new AboutDialog(kProductName, this);
   helpDialog_ = new HelpDialog(kProductName, this);
-  // The format shows from the next tick, the dialog still open; the number
-  // is what a save during the dialog writes; the date of birth changes only
-  // when the dialog hands its copy back.
-  connect(settingsDialog_, &SettingsDialog::settingsEdited, this, [this](const ClockSettings& edited) {
-    settings_.lifeExpectancy = edited.lifeExpectancy;
-    settings_.outputFormat = edited.outputFormat;
-  });
-  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this,
-          [this](const ClockSettings& confirmed) { settings_ = confirmed; });
+  // The format shows from the next tick, the dialog still open; the date of
+  // birth and the number change only when the dialog hands its copy back.
+  connect(settingsDialog_, &SettingsDialog::settingsEdited, this,
+          [this](const ClockSettings& edited) { settings_.outputFormat = edited.outputFormat; });
+  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this, &MainWindow::applySettings);
+}
+
+void MainWindow::applySettings(const ClockSettings& settings) {
+  settings_ = settings;
+  dateOfBirthInvalid_ = false;
 }
 
 // Each caption and its value share one hint, read when the window is made,
@@ -255,13 +256,6 @@ void MainWindow::setClientSize(int width, int height) {
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
-// The clock counts from the date as the date box shows it, which after an
-// unreadable date is the one it offered, not yet confirmed.
-void MainWindow::copySettingsToClock() {
-  state_.dateOfBirthText = settingsDialog_->dateOfBirthText().toStdString();
-  state_.lifeExpectancy = static_cast<int16_t>(settings_.lifeExpectancy);
-}
-
 void MainWindow::setSettingsPath(const QString& path) { settingsFile_ = QFile::encodeName(path).toStdString(); }
 
 namespace {
@@ -331,7 +325,10 @@ void MainWindow::saveSettings() {
   stored.windowLeft = corner.x();
   stored.clientWidth = clientWidth();
   stored.clientHeight = clientHeight();
-  PutClockSettings(stored, settings_);
+  // The dialog's copy: the settings in force with the edits of the number
+  // and the format it has not handed back yet (its date of birth is the
+  // confirmed one).
+  PutClockSettings(stored, settingsDialog_->settings());
   stored.panelWidth = valuePanel_->width();
   IniFile ini(settingsFile_);
   WriteStoredSettings(ini, stored);
@@ -339,14 +336,13 @@ void MainWindow::saveSettings() {
 
 void MainWindow::onFirstShow() {
   loadSettings();
-  copySettingsToClock();
 
   SetApplicationTitle(kProductName);
   setWindowTitle(kProductName);
   setToolTip(QString());
   // No start-up show command reaches a program here: the window opens normal.
   settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().shortDateFormat));
-  state_.invalidDate = false;
+  dateOfBirthInvalid_ = false;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -357,14 +353,35 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
-void MainWindow::onTick() { RunTick(state_, *this); }
+void MainWindow::onTick() {
+  // One reading of the clock serves the whole tick.
+  const TDateTime now = CurrentDateTime();
+  const TickInput input{settings_.dateOfBirth, static_cast<int16_t>(settings_.lifeExpectancy), settings_.outputFormat,
+                        dateOfBirthInvalid_};
+  showTick(ComputeTick(input, now, CurrentLocale(), texts_));
+}
+
+// A label whose text is unchanged does nothing, so nothing repaints.
+void MainWindow::showTick(const TickResult& result) {
+  timeLeftValue_->setText(QString::fromStdString(result.timeLeft));
+  if (result.age) ageValue_->setText(QString::fromStdString(*result.age));
+  dateTimeValue_->setText(QString::fromStdString(result.dateTime));
+  sizePanelToLabels();
+  sizeWindowToPanel();
+  if (result.dateError) {
+    // The flag goes up before the box opens: ticks that run inside the
+    // box's own loop must not report the same text again.
+    dateOfBirthInvalid_ = true;
+    settingsDialog_->setDateOfBirthText(QString::fromStdString(result.offeredDate));
+    ShowPlainMessage(ErrorText(*result.dateError));
+  }
+}
 
 void MainWindow::openSettings() {
-  // The dialog edits a copy of the window's settings.
+  // The dialog edits a copy of the window's settings and hands it back as
+  // it closes (applySettings).
   settingsDialog_->setSettings(settings_);
   settingsDialog_->exec();
-  copySettingsToClock();
-  state_.invalidDate = false;
 }
 
 void MainWindow::exitProgram() { close(); }
@@ -376,7 +393,6 @@ void MainWindow::showAbout() {
   // continuously.
   tickTimer_->stop();
   aboutDialog_->exec();
-  copySettingsToClock();
   tickTimer_->start(1000);
 }
 
@@ -436,19 +452,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // out may ask the X server; a shutdown save takes the corner last seen
 // instead, since the server may be gone.
 QPoint MainWindow::windowCorner() const { return shuttingDown_ ? lastCorner_ : pos(); }
-
-std::optional<OutputFormat> MainWindow::outputFormat() { return settings_.outputFormat; }
-
-// A label whose text is unchanged does nothing, so nothing repaints.
-void MainWindow::setTimeLeftText(const std::string& text) { timeLeftValue_->setText(QString::fromStdString(text)); }
-void MainWindow::setAgeText(const std::string& text) { ageValue_->setText(QString::fromStdString(text)); }
-void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setText(QString::fromStdString(text)); }
-
-void MainWindow::setDateOfBirthBoxText(const std::string& text) {
-  settingsDialog_->setDateOfBirthText(QString::fromStdString(text));
-}
-
-void MainWindow::showDateError(const EConvertError& error) { ShowPlainMessage(ErrorText(error)); }
 
 void MainWindow::sizePanelToLabels() {
   int width = 0;

@@ -1,7 +1,8 @@
 // The main window: three caption labels, the black value panel with its three
 // self-sizing labels, the menu and the one-second timer. It routes the menu
-// commands, runs the show and close sequences and implements the tick's view;
-// the tick's arithmetic lives in the clock library.
+// commands, runs the show and close sequences, owns the settings in force and
+// applies each tick's result; the tick's arithmetic lives in the clock
+// library.
 #pragma once
 
 #include <QMainWindow>
@@ -24,14 +25,22 @@ class HelpDialog;
 class SettingsDialog;
 class ValueLabel;
 
-class MainWindow : public QMainWindow, public TickView {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Made at start-up with its three dialogs, none of them shown.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  ClockState& clockState() { return state_; }
+  // The settings in force: what the clock counts with. A save writes the
+  // settings dialog's copy of them, with the edits it has not handed back.
+  const ClockSettings& settings() const { return settings_; }
+  // The settings the dialog hands back: in force from the next tick, and
+  // the date of birth is read afresh.
+  void applySettings(const ClockSettings& settings);
+  // The date of birth in force did not read and was reported; the clock
+  // shows the invalid-date text until the settings are next applied.
+  bool dateOfBirthInvalid() const { return dateOfBirthInvalid_; }
   // Where the settings file lives; set before the window is shown. The file
   // name is kept as the bytes the system gives, which need not be UTF-8; an
   // empty one means there is nowhere to keep the settings.
@@ -63,16 +72,8 @@ class MainWindow : public QMainWindow, public TickView {
   // empty text when the file was written.
   std::string saveForShutdown();
 
-  // TickView
-  const ClockTexts& texts() const override { return texts_; }
-  std::optional<OutputFormat> outputFormat() override;
-  void setTimeLeftText(const std::string& text) override;
-  void setAgeText(const std::string& text) override;
-  void setCurrentDateText(const std::string& text) override;
-  void setDateOfBirthBoxText(const std::string& text) override;
-  void showDateError(const EConvertError& error) override;
-  void sizePanelToLabels() override;
-  void sizeWindowToPanel() override;
+  // The tick's words and unit letters in the user's language.
+  const ClockTexts& texts() const { return texts_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,7 +91,9 @@ class MainWindow : public QMainWindow, public TickView {
   static QString timeLeftHint();
   static QString ageHint();
   static QString dateTimeHint();
-  void copySettingsToClock();
+  void showTick(const TickResult& result);
+  void sizePanelToLabels();
+  void sizeWindowToPanel();
   QPoint windowCorner() const;
   void keepInReach();
 
@@ -114,12 +117,12 @@ class MainWindow : public QMainWindow, public TickView {
   AboutDialog* aboutDialog_;
   HelpDialog* helpDialog_;
 
-  // The settings as the user last confirmed them, with the dialog's edits
-  // of the number and the format as they happen; what a save writes.
+  // The settings as the user last confirmed them (or the file gave), with
+  // the dialog's choice of format as it happens.
   ClockSettings settings_;
+  bool dateOfBirthInvalid_ = false;
   // The tick's words and unit letters in the user's language, read once.
   ClockTexts texts_;
-  ClockState state_;
   std::string settingsFile_;
   // The outer corner the settings file gave, written back unchanged where the
   // window system cannot say where the window is.

@@ -139,7 +139,7 @@ class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aboutBoxStopsTheClockAndHandsTheSettingsOver();
+  void aboutBoxStopsTheClockAndLeavesTheSettingsInForce();
   void eachOpeningOfTheAboutBoxTakesAFreshReading();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace();
@@ -163,11 +163,12 @@ class DialogsTest : public QObject {
   void missingCatalogShowsTheMessageAndStartsNothing();
 };
 
-void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
+void DialogsTest::aboutBoxStopsTheClockAndLeavesTheSettingsInForce() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   mainWindow->onTick();
+  const ClockSettings settingsInForce = mainWindow->settings();
   const QStringList before{Child<ValueLabel>(mainWindow, "dateTimeValue")->text(),
                            Child<ValueLabel>(mainWindow, "timeLeftValue")->text(),
                            Child<ValueLabel>(mainWindow, "ageValue")->text()};
@@ -196,9 +197,10 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QVERIFY(sawAboutBox);
   QVERIFY(!timerRanWhileOpen);
   QCOMPARE(whileOpen, before);
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("3/14/1998"));
-  QCOMPARE(mainWindow->clockState().lifeExpectancy, 74);
-  QVERIFY(!mainWindow->clockState().invalidDate);
+  // The clock counts with the settings in force: what the dialog holds
+  // reaches it only when the dialog hands its copy back.
+  QCOMPARE(mainWindow->settings(), settingsInForce);
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
   QVERIFY(Child<QTimer>(mainWindow, "tickTimer")->isActive());
   QCOMPARE(Child<QTimer>(mainWindow, "tickTimer")->interval(), 1000);
   // The first tick comes one interval later, not at once.
@@ -209,12 +211,17 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QCOMPARE(afterTick, labels());
   QVERIFY(afterTick[0] != before[0] && afterTick[1] != before[1] && afterTick[2] != before[2]);
 
-  // The hand-over leaves the invalid-date flag as it was.
+  // The about box leaves the invalid-date state as it was.
   Child<QTimer>(mainWindow, "tickTimer")->stop();
-  mainWindow->clockState().invalidDate = true;
+  ClockSettings unreadable = settingsInForce;
+  unreadable.dateOfBirth = "31/12/1999";
+  mainWindow->applySettings(unreadable);
+  OnNextModal([](QWidget* modal) { modal->close(); });
+  mainWindow->onTick();
+  QVERIFY(mainWindow->dateOfBirthInvalid());
   OnNextModal([](QWidget* modal) { modal->close(); });
   mainWindow->showAbout();
-  QVERIFY(mainWindow->clockState().invalidDate);
+  QVERIFY(mainWindow->dateOfBirthInvalid());
 }
 
 void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {

@@ -31,10 +31,8 @@ void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, 
   (colon ? Child<GroupedRadioButton>(settingsDialog, "colonRadio")
          : Child<GroupedRadioButton>(settingsDialog, "lettersRadio"))
       ->setChecked(true);
-  auto& state = mainWindow->clockState();
-  state.dateOfBirthText = dateOfBirth.toStdString();
-  state.lifeExpectancy = static_cast<int16_t>(lifeExpectancy);
-  state.invalidDate = false;
+  mainWindow->applySettings(
+      {dateOfBirth.toStdString(), lifeExpectancy, colon ? OutputFormat::Colon : OutputFormat::Letters});
 }
 
 // Starts the built program offscreen with its settings under home (and its
@@ -212,8 +210,8 @@ void MainWindowTest::invalidDateIsReportedOnceWhileTheDateAndTimeGoOn() {
   });
   mainWindow->onTick();
   QCOMPARE(boxes, 1);
-  QVERIFY(mainWindow->clockState().invalidDate);
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("31/12/1999"));
+  QVERIFY(mainWindow->dateOfBirthInvalid());
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("31/12/1999"));
 
   program.clock.set(year{2026} / December / 22, 10, 0, 7);
   mainWindow->onTick();
@@ -248,7 +246,7 @@ void MainWindowTest::theTimerGoesOnWhileATicksBoxIsOpen() {
   QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 5000);
   timer->stop();
   QCOMPARE(timeoutsInBox, 2);
-  QVERIFY(mainWindow->clockState().invalidDate);
+  QVERIFY(mainWindow->dateOfBirthInvalid());
 }
 
 namespace {
@@ -301,7 +299,7 @@ void MainWindowTest::loadReadsEachEntryAsWritten() {
   // Whatever the file says, the two buttons are never both checked.
   QVERIFY(!(Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked() &&
             Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked()));
-  QCOMPARE(QString::fromStdString(mainWindow->clockState().dateOfBirthText), settingsDialog->dateOfBirthText());
+  QCOMPARE(QString::fromStdString(mainWindow->settings().dateOfBirth), settingsDialog->dateOfBirthText());
 }
 
 // The dialog's boxes are made when it first opens; until then it holds their

@@ -114,8 +114,8 @@ void SettingsDialogTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   });
   QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
   QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!mainWindow->clockState().invalidDate);
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
   mainWindow->onTick();
   QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
 }
@@ -143,8 +143,8 @@ void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce() {
   QVERIFY(closed);
   QCOMPARE(message, QStringLiteral("'2/31/1990' is not a valid date"));
   QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!mainWindow->clockState().invalidDate);
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
   mainWindow->onTick();
   QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
   QVERIFY(mainWindow->close());
@@ -190,7 +190,7 @@ void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
     program_->start();
     mainWindow->onTick();
     QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("08:01:13:45:30"));
-    QVERIFY(!mainWindow->clockState().invalidDate);
+    QVERIFY(!mainWindow->dateOfBirthInvalid());
   });
 
   // Confirming the offered date (it reads) makes it the one kept.
@@ -211,7 +211,7 @@ void SettingsDialogTest::goodDateIsTakenAtClose() {
     Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->setFocus();
     QTest::keyClick(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), Qt::Key_Return);
   });
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("6/20/1975"));
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("6/20/1975"));
 }
 
 void SettingsDialogTest::lifeExpectancyOnClose_data() {
@@ -244,7 +244,7 @@ void SettingsDialogTest::lifeExpectancyOnClose() {
     else
       settingsDialog->close();
   });
-  QCOMPARE(int(mainWindow->clockState().lifeExpectancy), expected);
+  QCOMPARE(mainWindow->settings().lifeExpectancy, expected);
   QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("life_expectancy=" + QByteArray::number(expected) + "\n"));
 }
