@@ -256,8 +256,6 @@ void MainWindow::setClientSize(int width, int height) {
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
-void MainWindow::setSettingsPath(const QString& path) { settingsFile_ = QFile::encodeName(path).toStdString(); }
-
 namespace {
 
 // Wayland tells a client neither where its window is nor lets it choose.

@@ -44,9 +44,7 @@ class MainWindow : public QMainWindow {
   // Where the settings file lives; set before the window is shown. The file
   // name is kept as the bytes the system gives, which need not be UTF-8; an
   // empty one means there is nowhere to keep the settings.
-  void setSettingsPath(const QString& path);
   void setSettingsFile(std::string path) { settingsFile_ = std::move(path); }
-  const std::string& settingsFile() const { return settingsFile_; }
 
   int clientWidth() const;
   int clientHeight() const;

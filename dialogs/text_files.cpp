@@ -86,16 +86,8 @@ QByteArray ReadmePathFor(const QByteArray& programPath) {
   return programPath.left(nameStart) + name + ".txt";
 }
 
-QString ReadmePathFor(const QString& programPath) {
-  return QFile::decodeName(ReadmePathFor(QFile::encodeName(programPath)));
-}
-
 QByteArray CatalogPathFor(const QByteArray& programPath) {
   return programPath.left(NameStart(programPath)) + "catalog.txt";
-}
-
-QString CatalogPathFor(const QString& programPath) {
-  return QFile::decodeName(CatalogPathFor(QFile::encodeName(programPath)));
 }
 
 QByteArray ReadmePath() { return ReadmePathFor(ProgramPath()); }
@@ -114,12 +106,6 @@ void ViewTextFile(const QByteArray& path) {
     if (end.exited && end.exitCode != 0) Guarded([&] { ShowInformation(TextFiles::Failed(path, end.exitCode)); });
   });
   if (error) ShowInformation(TextFiles::NotStarted(path, error));
-}
-
-void ViewTextFile(const QString& path) { ViewTextFile(QFile::encodeName(path)); }
-
-void ViewCatalogBeside(const QString& programPath, const QString& productName) {
-  ViewCatalogBeside(QFile::encodeName(programPath), productName);
 }
 
 void ViewCatalogBeside(const QByteArray& programPath, const QString& productName) {

@@ -9,8 +9,7 @@
 namespace orvanta {
 
 // Paths here are the bytes the system uses (QByteArray), from /proc/self/exe
-// to the viewer's argument, since a directory name need not be UTF-8; the
-// QString forms are the same for names that are.
+// to the viewer's argument, since a directory name need not be UTF-8.
 
 // The running program file with symlinks resolved, so a link in bin/ leads
 // to the folder the text files were installed in.
@@ -19,10 +18,8 @@ QByteArray ProgramPath();
 // From a program path: its directory, then its file name up to the first
 // dot, then ".txt"; a name without a dot is used whole.
 QByteArray ReadmePathFor(const QByteArray& programPath);
-QString ReadmePathFor(const QString& programPath);
 // From a program path: its directory, then "catalog.txt".
 QByteArray CatalogPathFor(const QByteArray& programPath);
-QString CatalogPathFor(const QString& programPath);
 
 // The readme beside the running program.
 QByteArray ReadmePath();
@@ -32,12 +29,10 @@ QByteArray ReadmePath();
 // ends with a non-zero exit code (a missing file among them). A viewer that
 // keeps running has done its job.
 void ViewTextFile(const QByteArray& path);
-void ViewTextFile(const QString& path);
 
 // Opens the catalog beside programPath, or says it is missing; productName
 // only goes into that message.
 void ViewCatalogBeside(const QByteArray& programPath, const QString& productName);
-void ViewCatalogBeside(const QString& programPath, const QString& productName);
 void ViewCatalog(const QString& productName);
 
 }  // namespace orvanta

@@ -172,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A file given as content is never written.
   try {
     ini.writeString("", testing::keys::kDateOfBirth, "1/1/1960");
-    FUZZ_CHECK(!"a write to an in-memory file succeeded");
+    ini.save();
+    FUZZ_CHECK(!"an in-memory file was saved");
   } catch (const Exception& e) {
     FUZZ_CHECK(e.message() == "Unable to write to (memory)");
   }

@@ -233,24 +233,18 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool def)
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-  if (inMemory_) ThrowWriteError("(memory)");
   const std::string sectionName = NormaliseSection(section);
   const std::string keyName = NormaliseKey(key);
   const std::string entry = keyName + "=" + ReplaceChars(value, "\r\n");
 
-  // A batch edits the object's own lines, which it can give back as they
-  // were; a single write edits a copy that only replaces them once saved.
-  std::vector<std::string> copy;
-  if (!inBatch_) copy = lines_;
-  std::vector<std::string>& lines = inBatch_ ? lines_ : copy;
   // The entry a read would find is the one replaced; otherwise the entry joins
   // the first occurrence of its section, after that occurrence's last entry.
   std::optional<std::size_t> replaceAt;
   std::optional<std::size_t> insertAt;
   bool inSection = false;
   bool inFirstOccurrence = false;
-  for (std::size_t i = 0; i < lines.size() && !replaceAt; ++i) {
-    const Parsed p = Classify(lines[i]);
+  for (std::size_t i = 0; i < lines_.size() && !replaceAt; ++i) {
+    const Parsed p = Classify(lines_[i]);
     if (p.kind == Parsed::Kind::Header) {
       inSection = EqualsNoCase(p.name, sectionName);
       inFirstOccurrence = inSection && !insertAt;
@@ -263,16 +257,13 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     }
   }
   if (replaceAt) {
-    lines[*replaceAt] = entry;
+    lines_[*replaceAt] = entry;
   } else if (insertAt) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), entry);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), entry);
   } else {
-    lines.push_back("[" + sectionName + "]");
-    lines.push_back(entry);
+    lines_.push_back("[" + sectionName + "]");
+    lines_.push_back(entry);
   }
-  if (inBatch_) return;
-  save(lines);
-  lines_ = std::move(copy);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value) {
@@ -283,35 +274,12 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
   writeString(section, key, value ? "1" : "0");
 }
 
-IniFile::Batch::Batch(IniFile& file) : file_(file), before_(file.lines_) {
-  // A batch inside a batch belongs to the outer one.
-  done_ = file_.inBatch_;
-  file_.inBatch_ = true;
-}
-
-IniFile::Batch::~Batch() {
-  if (done_) return;
-  file_.inBatch_ = false;
-  file_.lines_ = std::move(before_);
-}
-
-void IniFile::Batch::commit() {
-  if (done_) return;
-  done_ = true;
-  file_.inBatch_ = false;
-  try {
-    file_.save(file_.lines_);
-  } catch (...) {
-    file_.lines_ = std::move(before_);
-    throw;
-  }
-}
-
 // The file is replaced as a whole, so a failed or interrupted save leaves the
 // old file or the new one, never half of one.
-void IniFile::save(const std::vector<std::string>& lines) const {
+void IniFile::save() const {
+  if (inMemory_) ThrowWriteError("(memory)");
   std::string content;
-  for (const auto& line : lines) {
+  for (const auto& line : lines_) {
     content += line;
     content += '\n';
   }

@@ -20,7 +20,6 @@ class LimitedLineEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit LimitedLineEdit(int typingLimit, QWidget* parent = nullptr);
-  int typingLimit() const { return typingLimit_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -100,11 +100,10 @@ StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText
 }
 
 void WriteStoredSettings(IniFile& ini, const StoredSettings& s) {
+  for (const SettingsEntry& entry : kEntries) WriteEntry(ini, entry, s);
   // Every entry reaches the disk together: a kill or a failure in the
   // middle of a save leaves the file as it was, never half old, half new.
-  IniFile::Batch batch(ini);
-  for (const SettingsEntry& entry : kEntries) WriteEntry(ini, entry, s);
-  batch.commit();
+  ini.save();
 }
 
 std::string DefaultSettingsPath() {

@@ -410,8 +410,8 @@ void DialogsTest::textFilePaths() {
   QFETCH(QString, program);
   QFETCH(QString, readme);
   QFETCH(QString, catalog);
-  QCOMPARE(ReadmePathFor(program), readme);
-  QCOMPARE(CatalogPathFor(program), catalog);
+  QCOMPARE(QFile::decodeName(ReadmePathFor(QFile::encodeName(program))), readme);
+  QCOMPARE(QFile::decodeName(CatalogPathFor(QFile::encodeName(program))), catalog);
 }
 
 void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor_data() {
@@ -435,7 +435,7 @@ void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor() {
   }
   FakeViewer viewer(0, QStringLiteral("0.5"));
 
-  ViewTextFile(path);
+  ViewTextFile(QFile::encodeName(path));
   // Back before the viewer has done anything, and no box about its failure.
   QVERIFY(!viewer.started());
   QVERIFY(!QApplication::activeModalWidget());
@@ -474,7 +474,7 @@ void DialogsTest::viewerMissingOrNotStartingIsReported() {
   {
     const ScopedEnv path("PATH", bin.path().toStdString());
     ReadNextMessage(seen);
-    ViewTextFile(QStringLiteral("/tmp/orvanta.txt"));
+    ViewTextFile("/tmp/orvanta.txt");
   }
 
   QVERIFY(seen.has_value());
@@ -501,7 +501,7 @@ void DialogsTest::viewerEndingWithAFailureIsReported() {
   FakeViewer viewer(exitCode);
   BoxWatch boxes;
 
-  ViewTextFile(QStringLiteral("/tmp/a folder/read me.txt"));
+  ViewTextFile("/tmp/a folder/read me.txt");
   QTRY_VERIFY_WITH_TIMEOUT(viewer.ended(), 10000);
   if (message.isEmpty()) {
     // Nothing announces that no box comes: give a wrong one time to show.
@@ -547,7 +547,8 @@ void DialogsTest::catalogBesideTheProgramIsOpened() {
   catalog.close();
   FakeViewer viewer;
 
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  ViewCatalogBeside(QFile::encodeName(install.filePath(QStringLiteral("orvanta"))),
+                    QStringLiteral(ORVANTA_PRODUCT_NAME));
   QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
   QCOMPARE(viewer.arguments(), QStringList({"1", catalog.fileName()}));
 }
@@ -579,7 +580,8 @@ void DialogsTest::missingCatalogShowsTheMessageAndStartsNothing() {
   FakeViewer viewer;
   std::optional<SeenBox> seen;
   ReadNextMessage(seen);
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  ViewCatalogBeside(QFile::encodeName(install.filePath(QStringLiteral("orvanta"))),
+                    QStringLiteral(ORVANTA_PRODUCT_NAME));
 
   QVERIFY(seen.has_value());
   QCOMPARE(seen->title, QStringLiteral("Information"));

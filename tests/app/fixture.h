@@ -93,7 +93,7 @@ class Program {
     settingsDialog = Child<SettingsDialog>(mainWindow, "settingsDialog");
     aboutDialog = Child<AboutDialog>(mainWindow, "aboutDialog");
     helpDialog = Child<HelpDialog>(mainWindow, "helpDialog");
-    mainWindow->setSettingsPath(settingsPath());
+    mainWindow->setSettingsFile(QFile::encodeName(settingsPath()).toStdString());
   }
   // A test may run a second program beside the first (a later start): each
   // releases its own windows, and the globals name the newest.

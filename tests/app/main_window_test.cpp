@@ -399,7 +399,8 @@ void MainWindowTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
     QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    mainWindow->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+    mainWindow->setSettingsFile(
+        QFile::encodeName(program.dir.filePath(QStringLiteral("blocked/orvanta.ini"))).toStdString());
   } else if (obstacle == QLatin1String("read-only")) {
     QVERIFY(QFile::setPermissions(program.settingsPath(),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
@@ -519,7 +520,8 @@ void MainWindowTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
   QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
   QVERIFY(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  mainWindow->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+  mainWindow->setSettingsFile(
+      QFile::encodeName(program.dir.filePath(QStringLiteral("blocked/orvanta.ini"))).toStdString());
   QCOMPARE(mainWindow->saveForShutdown(), std::string("Unable to write to orvanta.ini"));
 }
 
