@@ -17,8 +17,8 @@
 #include "app/scale.h"
 #include "app/shutdown.h"
 #include "platform/locale_values.h"
-#include "platform/session_bus.h"
 #include "platform/qt/translations.h"
+#include "platform/session_bus.h"
 #include "platform/settings_dir.h"
 #include "settings/store/stored_settings.h"
 

@@ -27,8 +27,7 @@ constexpr int32_t OrdinalFromCivil(std::chrono::year_month_day ymd) {
 
 // Any ordinal within the range of std::chrono::year (about +-32767 years).
 constexpr std::chrono::year_month_day CivilFromOrdinal(int32_t ordinal) {
-  return std::chrono::year_month_day{
-      std::chrono::sys_days{std::chrono::days{ordinal - kUnixEpochOrdinal}}};
+  return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{ordinal - kUnixEpochOrdinal}}};
 }
 
 // Precondition: a valid Gregorian date, year 1..9999.

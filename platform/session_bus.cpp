@@ -237,9 +237,7 @@ BusAnswer ProbeSessionBus(const EnvLookup& env, milliseconds limit) {
   return ProbeBus(*sockets, deadline);
 }
 
-BusAnswer ProbeSessionBus(milliseconds limit) {
-  return ProbeSessionBus(ProcessEnvironment, limit);
-}
+BusAnswer ProbeSessionBus(milliseconds limit) { return ProbeSessionBus(ProcessEnvironment, limit); }
 
 void LeaveSessionBus() {
   // Without an address the D-Bus library looks for the bus itself, in
