@@ -16,10 +16,10 @@
 #include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
-#include "platform/locale_values.h"
+#include "platform/dates/locale_values.h"
+#include "platform/desktop/session_bus.h"
 #include "platform/qt/translations.h"
-#include "platform/session_bus.h"
-#include "platform/settings_dir.h"
+#include "platform/storage/settings_dir.h"
 #include "settings/store/stored_settings.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "clock/clock_tick.h"
 #include "clock/span.h"
-#include "platform/date_text.h"
-#include "platform/date_time.h"
-#include "platform/locale_values.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 
 using namespace orvanta;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 
 namespace orvanta {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "clock/span.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 #include "platform/errors.h"
-#include "platform/locale_values.h"
 
 namespace orvanta {
 

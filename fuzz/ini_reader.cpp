@@ -7,9 +7,10 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "platform/dates/locale_intl.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/locale_intl.h"
+#include "platform/storage/ini_file.h"
+#include "platform/storage/ini_integer.h"
 #include "platform/utf8_text.h"
 #include "support/settings_keys.h"
 

@@ -28,7 +28,8 @@ if [ -n "$core" ]; then
   report "$(grep -HnP "$upper_include" $core || true)" "the toolkit-free core includes a window folder"
 fi
 
-outside_app=$(sources clock platform settings dialogs fuzz bench dist)
+# The benchmarks, like the tests, may measure the windows' own pieces.
+outside_app=$(sources clock platform settings dialogs fuzz dist)
 report "$(grep -HnE '^\s*#\s*include\s*"app/' $outside_app || true)" "code outside app/ includes app/"
 
 if [ "$status" -eq 0 ]; then echo "layering: ok"; fi

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/ini_file.h"
+#include "platform/storage/ini_integer.h"
 
 namespace orvanta {
 

@@ -12,9 +12,9 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/locale_values.h"
 #include "platform/errors.h"
-#include "platform/locale_values.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "settings/controls.h"

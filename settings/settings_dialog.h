@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "clock/span.h"
-#include "dialogs/modal_box.h"
+#include "platform/qt/modal_box.h"
 #include "settings/store/stored_settings.h"
 
 class QFrame;

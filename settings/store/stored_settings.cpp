@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "platform/ini_file.h"
 #include "platform/low_bits.h"
-#include "platform/settings_dir.h"
+#include "platform/storage/ini_file.h"
+#include "platform/storage/settings_dir.h"
 
 namespace orvanta {
 namespace {

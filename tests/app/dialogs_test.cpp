@@ -20,10 +20,10 @@
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
-#include "dialogs/text_files.h"
 #include "fixture.h"
-#include "platform/free_memory.h"
+#include "platform/desktop/free_memory.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/text_files.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 

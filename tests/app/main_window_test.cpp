@@ -10,7 +10,7 @@
 #include <csignal>
 
 #include "fixture.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 
 using namespace orvanta;
 using orvanta::testing::Child;

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/date_text.h"
-#include "platform/date_time.h"
-#include "platform/locale_values.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 
 namespace orvanta {
 namespace {

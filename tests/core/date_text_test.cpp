@@ -1,4 +1,4 @@
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 
 #include <gtest/gtest.h>
 

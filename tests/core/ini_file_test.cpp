@@ -1,4 +1,4 @@
-#include "platform/ini_file.h"
+#include "platform/storage/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/storage/ini_integer.h"
 #include "platform/utf8_text.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "platform/locale_values.h"
+#include "platform/dates/locale_values.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/date_text.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_codeset.h"
+#include "platform/dates/locale_intl.h"
+#include "platform/dates/locale_langinfo.h"
+#include "platform/dates/strftime_letters.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/locale_codeset.h"
-#include "platform/locale_intl.h"
-#include "platform/locale_langinfo.h"
-#include "platform/strftime_letters.h"
+#include "platform/storage/ini_file.h"
 #include "platform/utf8_text.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"

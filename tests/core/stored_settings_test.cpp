@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "platform/ini_file.h"
+#include "platform/storage/ini_file.h"
 #include "support/scoped.h"
 #include "support/settings_keys.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "dialogs/modal_box.h"
+#include "platform/qt/modal_box.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
-#include "platform/locale_values.h"
+#include "platform/dates/locale_values.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "platform/ini_file.h"
-#include "platform/locale_intl.h"
-#include "platform/locale_langinfo.h"
+#include "platform/dates/locale_intl.h"
+#include "platform/dates/locale_langinfo.h"
+#include "platform/storage/ini_file.h"
 
 namespace orvanta {
 namespace {

@@ -13,13 +13,6 @@
 
 namespace orvanta {
 
-// The integer forms: leading spaces, optional sign, decimal in the signed
-// 32-bit range, or hexadecimal after "$" or "0x" with up to eight significant
-// digits taken as a 32-bit pattern. Nothing may follow. nullopt otherwise.
-// A minus before hexadecimal negates the pattern in 32-bit arithmetic
-// ("-$10" is -16, "-$FFFFFFFF" is 1, "-$80000000" stays -2147483648).
-std::optional<int32_t> ParseIniInteger(std::string_view text);
-
 class IniFile {
  public:
   // Loads path now; a missing or unreadable file reads as empty. Errors name

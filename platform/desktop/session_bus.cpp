@@ -1,4 +1,4 @@
-#include "platform/session_bus.h"
+#include "platform/desktop/session_bus.h"
 
 #include <poll.h>
 #include <sys/socket.h>

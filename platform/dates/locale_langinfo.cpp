@@ -1,4 +1,4 @@
-#include "platform/locale_langinfo.h"
+#include "platform/dates/locale_langinfo.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/locale_codeset.h"
-#include "platform/locale_holders.h"
-#include "platform/strftime_letters.h"
-#include "platform/strftime_walk.h"
+#include "platform/dates/locale_codeset.h"
+#include "platform/dates/locale_holders.h"
+#include "platform/dates/strftime_letters.h"
+#include "platform/dates/strftime_walk.h"
 
 namespace orvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogs/text_files.h"
+#include "platform/qt/text_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/locale_codeset.h"
+#include "platform/dates/locale_codeset.h"
 
 #include <iconv.h>
 

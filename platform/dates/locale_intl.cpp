@@ -1,9 +1,9 @@
-#include "platform/locale_intl.h"
+#include "platform/dates/locale_intl.h"
 
 #include <string_view>
 
-#include "platform/ini_file.h"
-#include "platform/locale_holders.h"
+#include "platform/dates/locale_holders.h"
+#include "platform/storage/ini_file.h"
 
 namespace orvanta {
 

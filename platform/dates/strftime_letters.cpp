@@ -1,9 +1,9 @@
-#include "platform/strftime_letters.h"
+#include "platform/dates/strftime_letters.h"
 
 #include <utility>
 
 #include "platform/ascii.h"
-#include "platform/strftime_walk.h"
+#include "platform/dates/strftime_walk.h"
 
 namespace orvanta {
 namespace {

@@ -1,7 +1,7 @@
 // The locale values a win.ini spells out in its [intl] section.
 #pragma once
 
-#include "platform/locale_values.h"
+#include "platform/dates/locale_values.h"
 
 namespace orvanta {
 

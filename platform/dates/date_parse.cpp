@@ -1,7 +1,7 @@
 #include <array>
 
 #include "platform/ascii.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 #include "platform/errors.h"
 
 namespace orvanta {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/date_time.h"
-#include "platform/locale_values.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/ascii.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 
 namespace orvanta {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/locale_values.h"
+#include "platform/dates/locale_values.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "platform/locale_values.h"
+#include "platform/dates/locale_values.h"
 
 namespace orvanta {
 namespace {
