@@ -4,24 +4,19 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
-#include <vector>
 
 #include "app/value_label.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
 #include "platform/dates/date_text.h"
 #include "platform/dates/locale_values.h"
-#include "platform/desktop/window_reach.h"
 #include "platform/errors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
@@ -256,31 +251,6 @@ void MainWindow::setClientSize(int width, int height) {
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
-namespace {
-
-// Wayland tells a client neither where its window is nor lets it choose.
-bool WindowPositionIsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-// Where a window whose outer frame would be `frame` opens, judged against the
-// screens' areas free of panels and docks.
-QPoint CornerInReach(const QRect& frame) {
-  std::vector<PixelRect> areas;
-  std::size_t primary = 0;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen == QGuiApplication::primaryScreen()) primary = areas.size();
-    const QRect area = screen->availableGeometry();
-    areas.push_back({area.x(), area.y(), area.width(), area.height()});
-  }
-  const PixelPoint corner = CornerInReach({frame.x(), frame.y(), frame.width(), frame.height()}, areas, primary);
-  return {corner.left, corner.top};
-}
-
-// Ticks that may still find the window unframed: with no window manager
-// there is never a frame to wait for.
-constexpr int kReachChecks = 10;
-
-}  // namespace
-
 void MainWindow::loadSettings() {
   // Today's date is worked out before the file is read, so the default is
   // ready whatever the file holds. The year is written in full so that the
@@ -296,17 +266,7 @@ void MainWindow::loadSettings() {
   move(stored.windowLeft, y());
   setClientSize(stored.clientWidth, clientHeight());
   setClientSize(clientWidth(), stored.clientHeight);
-  loadedPosition_ = QPoint(stored.windowLeft, stored.windowTop);
-  QPoint corner = loadedPosition_;
-  if (WindowPositionIsKnown()) {
-    // The frame is not known before the window manager maps the window, so
-    // the place is judged first by the window alone, and again once a tick
-    // finds it framed (see keepInReach).
-    corner = CornerInReach(QRect(loadedPosition_, frameGeometry().size()));
-    if (corner != loadedPosition_) move(corner);
-    reachChecksLeft_ = kReachChecks;
-  }
-  if (QWindow* window = windowHandle()) window->setFramePosition(corner);
+  placement_.open(*this, QPoint(stored.windowLeft, stored.windowTop));
   settings_ = ClockSettingsOf(stored);
   settingsDialog_->setDateOfBirthText(QString::fromStdString(settings_.dateOfBirth));
   settingsDialog_->setSettings(settings_);
@@ -318,7 +278,7 @@ void MainWindow::saveSettings() {
   // cannot be written, so the user learns the settings are not kept.
   if (settingsFile_.empty()) throw WriteError(std::string(kSettingsFileName));
   StoredSettings stored;
-  const QPoint corner = WindowPositionIsKnown() ? windowCorner() : loadedPosition_;
+  const QPoint corner = placement_.cornerToSave(windowCorner());
   stored.windowTop = corner.y();
   stored.windowLeft = corner.x();
   stored.clientWidth = clientWidth();
@@ -461,23 +421,7 @@ void MainWindow::sizePanelToLabels() {
 void MainWindow::sizeWindowToPanel() {
   setClientSize(timeLeftCaption_->x() + valuePanel_->x() + valuePanel_->width(),
                 2 * valuePanel_->y() + valuePanel_->height());
-  if (reachChecksLeft_ > 0) keepInReach();
-}
-
-// The stored place judged again with the frame the window manager gave and
-// the size the tick gave: a frame higher than the window alone may leave a
-// moved window partly off the screen, and a window manager may move a window
-// too big for the screen out of reach. A stored place that is kept stays
-// wherever the user or the window manager put the window, while that is in
-// reach. The file keeps its values until the next save.
-void MainWindow::keepInReach() {
-  const QWindow* window = windowHandle();
-  const bool framed = window && !window->frameMargins().isNull();
-  reachChecksLeft_ = framed ? 0 : reachChecksLeft_ - 1;
-  const QRect frame = frameGeometry();
-  const QPoint corner = CornerInReach(QRect(loadedPosition_, frame.size()));
-  if (corner == loadedPosition_ && CornerInReach(frame) == frame.topLeft()) return;
-  if (frame.topLeft() != corner) move(corner);
+  placement_.recheck(*this);
 }
 
 }  // namespace orvanta

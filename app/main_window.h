@@ -10,6 +10,7 @@
 #include <QString>
 #include <string>
 
+#include "app/window_placement.h"
 #include "clock/clock_tick.h"
 #include "settings/store/stored_settings.h"
 
@@ -93,7 +94,6 @@ class MainWindow : public QMainWindow {
   void sizePanelToLabels();
   void sizeWindowToPanel();
   QPoint windowCorner() const;
-  void keepInReach();
 
   QLabel* dateTimeCaption_;    // caption "Date / Time :"
   QLabel* timeLeftCaption_;    // caption "Time Left :"; its left starts the window's width rule
@@ -122,11 +122,7 @@ class MainWindow : public QMainWindow {
   // The tick's words and unit letters in the user's language, read once.
   ClockTexts texts_;
   std::string settingsFile_;
-  // The outer corner the settings file gave, written back unchanged where the
-  // window system cannot say where the window is.
-  QPoint loadedPosition_;
-  // Ticks left that check the opening place against the window's real frame.
-  int reachChecksLeft_ = 0;
+  WindowPlacement placement_;
   bool firstShown_ = false;
   bool shuttingDown_ = false;
   std::string shutdownError_;
