@@ -130,7 +130,11 @@ int main(int argc, char** argv) {
                        .arg(QString::fromStdString(error))
                        .toLocal8Bit()
                        .constData());
-    QCoreApplication::quit();
+    // exit, not quit: quit closes every window first, and the settings
+    // dialog's close is the user's OK, whose check of the date may open a
+    // box that waits. exit ends every event loop, a box's too, and no new
+    // one starts; what had to be kept is saved already.
+    QCoreApplication::exit(0);
   });
   const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss(window);
 

@@ -445,7 +445,7 @@ void MainWindow::setAgeText(const std::string& text) { ageValue_->setText(QStrin
 void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setText(QString::fromStdString(text)); }
 
 void MainWindow::setDateOfBirthBoxText(const std::string& text) {
-  settingsDialog_->setDateOfBirthText(QString::fromStdString(text));
+  settingsDialog_->offerDateOfBirth(QString::fromStdString(text));
 }
 
 void MainWindow::showDateError(const EConvertError& error) { ShowPlainMessage(ErrorText(error)); }
