@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 
@@ -71,6 +72,8 @@ class MainWindowTest : public QObject {
   void theTimerGoesOnWhileATicksBoxIsOpen();
   void loadReadsEachEntryAsWritten_data();
   void loadReadsEachEntryAsWritten();
+  void storedSizeThatReadsAsNoneIsLeftToTheWindow_data();
+  void storedSizeThatReadsAsNoneIsLeftToTheWindow();
   void closeWritesExactlyTheNineEntries();
   void settingsKeptWhileTheDialogIsUnopened();
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen_data();
@@ -302,6 +305,36 @@ void MainWindowTest::loadReadsEachEntryAsWritten() {
   QVERIFY(!(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked() &&
             Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked()));
   QCOMPARE(QString::fromStdString(mainWindow->clockState().dateOfBirthText), settingsDialog->dateOfBirthText());
+}
+
+void MainWindowTest::storedSizeThatReadsAsNoneIsLeftToTheWindow_data() {
+  QTest::addColumn<QByteArray>("entry");
+  // Each one's low 16 bits read as zero or less.
+  for (const char* entry :
+       {"window_ClientWidth=100000", "window_ClientWidth=-1", "window_ClientWidth=2147483646",
+        "window_ClientWidth=2147483600", "window_ClientWidth=0", "window_ClientHeight=100000",
+        "window_ClientHeight=-1", "window_ClientHeight=65536", "Panel1.Width=-31072", "Panel1.Width=0"})
+    QTest::newRow(entry) << QByteArray(entry);
+}
+
+void MainWindowTest::storedSizeThatReadsAsNoneIsLeftToTheWindow() {
+  QFETCH(QByteArray, entry);
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("Negative sizes")));
+  Program program;
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
+  program.writeSettings("[]\n" + entry + "\n");
+  program.start();
+  QVERIFY(mainWindow->clientWidth() > 0);
+  QVERIFY(mainWindow->clientHeight() > 0);
+  QVERIFY(Child<QFrame>(mainWindow, "valuePanel")->width() > 0);
+  // The first tick sizes the window as it does after any file.
+  mainWindow->onTick();
+  const QSize own(mainWindow->clientWidth(), mainWindow->clientHeight());
+  program.restart();
+  program.writeSettings("[]\n");
+  program.start();
+  mainWindow->onTick();
+  QCOMPARE(QSize(mainWindow->clientWidth(), mainWindow->clientHeight()), own);
 }
 
 // The dialog's boxes are made when it first opens; until then it holds their
