@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -81,9 +82,25 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   return std::nullopt;
 }
 
+void IgnoreSignal(int) {}
+
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose default
+// ends the program in the middle of a save, with nothing saved or said.
+// Caught, the write fails with EFBIG and the save reports it as it does any
+// file it cannot write. A handler rather than SIG_IGN, since an ignored
+// signal would stay ignored in the programs started from here.
+void CatchFileSizeSignal() {
+  struct sigaction action {};
+  action.sa_handler = IgnoreSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  CatchFileSizeSignal();
   QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
   if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
 

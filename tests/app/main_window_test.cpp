@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QAccessible>
@@ -80,6 +81,7 @@ class MainWindowTest : public QObject {
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
+  void terminationSignalTellsAFailedSave_data();
   void terminationSignalTellsAFailedSave();
   void shutdownSaveTakesTheControlsAndTellsAFailure();
   void shutdownBeforeTheFileIsLoadedWritesNothing();
@@ -515,17 +517,47 @@ void MainWindowTest::terminationSignalSavesTheSettings() {
   QCOMPARE(content.count('\n'), 10);
 }
 
-void MainWindowTest::terminationSignalTellsAFailedSave() {
+void MainWindowTest::terminationSignalTellsAFailedSave_data() {
+  QTest::addColumn<bool>("sizeLimit");
   // A plain file where the settings directory belongs: nothing can be
   // written, whoever runs the test.
+  QTest::newRow("directory is a file") << false;
+  // A file-size limit of nothing (ulimit -f 0): each write fails, and the
+  // old file stays as it was.
+  QTest::newRow("file-size limit") << true;
+}
+
+void MainWindowTest::terminationSignalTellsAFailedSave() {
+  QFETCH(bool, sizeLimit);
   QTemporaryDir home;
-  QFile blocker(home.filePath(QStringLiteral("orvanta")));
-  QVERIFY(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  QTemporaryDir runtime;
+  const QString old = home.filePath(QStringLiteral("orvanta/orvanta.ini"));
   QProcess program;
+  if (sizeLimit) {
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("orvanta")));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[]\nlife_expectancy=80\n");
+    file.close();
+    program.setChildProcessModifier([] {
+      const rlimit none{0, 0};
+      ::setrlimit(RLIMIT_FSIZE, &none);
+    });
+  } else {
+    QFile blocker(home.filePath(QStringLiteral("orvanta")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+  }
+  QTemporaryDir runtime;
   RunUntilTerminated(program, home.path(), runtime.path());
   if (QTest::currentTestFailed()) return;
+  if (sizeLimit) {
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[]\nlife_expectancy=80\n"));
+    QCOMPARE(QDir(home.filePath(QStringLiteral("orvanta")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("orvanta.ini")});
+  }
   // The offscreen platform has its say too; the program's line is the last.
   const QByteArray err = program.readAllStandardError();
   QVERIFY2(err.endsWith("\norvanta: The settings were not saved: Unable to write to orvanta.ini.\n") ||
