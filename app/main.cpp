@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
+#include "platform/date_text.h"
 #include "platform/locale_values.h"
 #include "platform/session_bus.h"
 #include "platform/qt/translations.h"
@@ -133,7 +134,16 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   // Before any window is made: each reads its texts when it is made.
   orvanta::InstallTranslations(app);
-  orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
+  std::string replacedShortDate;
+  orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory(), &replacedShortDate));
+  if (!replacedShortDate.empty())
+    std::fprintf(stderr, "orvanta: %s\n",
+                 QCoreApplication::translate(
+                     "Locale", "win.ini's short date format \"%1\" does not read back its own dates; using \"%2\".")
+                     .arg(QString::fromStdString(replacedShortDate),
+                          QString::fromStdString(orvanta::FullYearDateFormat(orvanta::CurrentLocale().sShortDate)))
+                     .toLocal8Bit()
+                     .constData());
 
   // The main window makes its dialogs; none shows yet.
   orvanta::MainWindow* window = new orvanta::MainWindow;
