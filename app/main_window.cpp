@@ -118,7 +118,13 @@ void MainWindow::createDialogs() {
   // birth and the number change only when the dialog hands its copy back.
   connect(settingsDialog_, &SettingsDialog::settingsEdited, this,
           [this](const ClockSettings& edited) { settings_.outputFormat = edited.outputFormat; });
-  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this, &MainWindow::applySettings);
+  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this, [this](ClockSettings confirmed) {
+    // The clock counts from the date as the box shows it. After the clock's
+    // own offer that is the offered date, which the dialog does not take for
+    // the user's: its copy, which a save writes, keeps theirs.
+    confirmed.dateOfBirth = settingsDialog_->dateOfBirthText().toStdString();
+    applySettings(confirmed);
+  });
 }
 
 void MainWindow::applySettings(const ClockSettings& settings) {
@@ -264,13 +270,16 @@ void MainWindow::loadSettings() {
   // window manager puts the frame there when it maps the window.
   move(x(), stored.windowTop);
   move(stored.windowLeft, y());
-  setClientSize(stored.clientWidth, clientHeight());
-  setClientSize(clientWidth(), stored.clientHeight);
+  // A size's low 16 bits may read as zero or less (100000 reads as -31072),
+  // which no window can take: the window keeps its own, and the first tick
+  // sizes it to the values as always.
+  if (stored.clientWidth > 0) setClientSize(stored.clientWidth, clientHeight());
+  if (stored.clientHeight > 0) setClientSize(clientWidth(), stored.clientHeight);
   placement_.open(*this, QPoint(stored.windowLeft, stored.windowTop));
   settings_ = ClockSettingsOf(stored);
   settingsDialog_->setDateOfBirthText(QString::fromStdString(settings_.dateOfBirth));
   settingsDialog_->setSettings(settings_);
-  valuePanel_->resize(stored.panelWidth, valuePanel_->height());
+  if (stored.panelWidth > 0) valuePanel_->resize(stored.panelWidth, valuePanel_->height());
 }
 
 void MainWindow::saveSettings() {
@@ -330,7 +339,7 @@ void MainWindow::showTick(const TickResult& result) {
     // The flag goes up before the box opens: ticks that run inside the
     // box's own loop must not report the same text again.
     dateOfBirthInvalid_ = true;
-    settingsDialog_->setDateOfBirthText(QString::fromStdString(result.offeredDate));
+    settingsDialog_->offerDateOfBirth(QString::fromStdString(result.offeredDate));
     ShowPlainMessage(ErrorText(*result.dateError));
   }
 }

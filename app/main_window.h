@@ -34,7 +34,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // The settings in force: what the clock counts with. A save writes the
-  // settings dialog's copy of them, with the edits it has not handed back.
+  // settings dialog's copy of them, with the edits it has not handed back
+  // and the date of birth the user gave (not the clock's offer).
   const ClockSettings& settings() const { return settings_; }
   // The settings the dialog hands back: in force from the next tick, and
   // the date of birth is read afresh.
@@ -115,8 +116,9 @@ class MainWindow : public QMainWindow {
   AboutDialog* aboutDialog_;
   HelpDialog* helpDialog_;
 
-  // The settings as the user last confirmed them (or the file gave), with
-  // the dialog's choice of format as it happens.
+  // The settings the clock counts with: as the file gave them or the dialog
+  // last handed them back (the date as its box showed it), with the dialog's
+  // choice of format as it happens.
   ClockSettings settings_;
   bool dateOfBirthInvalid_ = false;
   // The tick's words and unit letters in the user's language, read once.
