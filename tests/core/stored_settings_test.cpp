@@ -193,10 +193,10 @@ TEST(ClockSettings, ReadsTheFormatAsTheButtonsApplyAndWritesItBack) {
   namespace keys = testing::keys;
   const struct {
     bool colon;
-    bool ydhms;
+    bool letters;
     std::optional<OutputFormat> format;
     bool colonWritten;
-    bool ydhmsWritten;
+    bool lettersWritten;
   } kCases[] = {
       {true, false, OutputFormat::Colon, true, false},
       {false, true, OutputFormat::Letters, false, true},
@@ -206,10 +206,10 @@ TEST(ClockSettings, ReadsTheFormatAsTheButtonsApplyAndWritesItBack) {
   const TempDir dir;
   const auto path = (dir / "orvanta.ini").string();
   for (const auto& c : kCases) {
-    SCOPED_TRACE(::testing::Message() << "colon=" << c.colon << " ydhms=" << c.ydhms);
+    SCOPED_TRACE(::testing::Message() << "colon=" << c.colon << " letters=" << c.letters);
     const std::string file = std::string("[]\n") + keys::kDateOfBirth + "=7/4/1976\n" + keys::kLifeExpectancy +
                              "=60\n" + keys::kColonFormat + "=" + (c.colon ? "1" : "0") + "\n" + keys::kLettersFormat +
-                             "=" + (c.ydhms ? "1" : "0") + "\n";
+                             "=" + (c.letters ? "1" : "0") + "\n";
     const ClockSettings settings = ClockSettingsOf(ReadStoredSettings(IniFile::FromContent(file), kToday));
     EXPECT_EQ(settings.dateOfBirth, "7/4/1976");
     EXPECT_EQ(settings.lifeExpectancy, 60);
@@ -229,7 +229,7 @@ TEST(ClockSettings, ReadsTheFormatAsTheButtonsApplyAndWritesItBack) {
     }
     const IniFile reread(path);
     EXPECT_EQ(reread.readBool("", keys::kColonFormat, !c.colonWritten), c.colonWritten);
-    EXPECT_EQ(reread.readBool("", keys::kLettersFormat, !c.ydhmsWritten), c.ydhmsWritten);
+    EXPECT_EQ(reread.readBool("", keys::kLettersFormat, !c.lettersWritten), c.lettersWritten);
   }
 }
 
