@@ -24,6 +24,7 @@
 #include "fixture.h"
 #include "platform/free_memory.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 
@@ -158,6 +159,8 @@ class DialogsTest : public QObject {
   void viewerEndingWithAFailureIsReported_data();
   void viewerEndingWithAFailureIsReported();
   void clockTicksOnWhileTheViewerRuns();
+  void longTextsInTheInformationBoxAreWrappedWhole_data();
+  void longTextsInTheInformationBoxAreWrappedWhole();
   void catalogBesideTheProgramIsOpened();
   void textFilesInADirectoryNotInUtf8KeepTheirBytes();
   void missingCatalogShowsTheMessageAndStartsNothing();
@@ -531,6 +534,51 @@ void DialogsTest::clockTicksOnWhileTheViewerRuns() {
   QVERIFY(boxes.seen[0].text.endsWith(QStringLiteral("says the action failed (exit code 4).")));
   QVERIFY(boxes.seen[0].text.contains(QString::fromUtf8(ReadmePath())));
   QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
+}
+
+void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("asWritten");
+  QString deep;
+  for (int i = 0; i < 12; ++i) deep += QStringLiteral("/a-directory-of-some-depth-%1").arg(i);
+  QTest::newRow("deep path") << QStringLiteral("The file %1/orvanta.txt could not be opened.").arg(deep) << true;
+  QTest::newRow("path with blanks")
+      << QStringLiteral("The file /home/a user/%1/orvanta.txt could not be opened.").arg(deep) << true;
+  // A piece that breaks nowhere still stands whole, broken between its letters.
+  QTest::newRow("one long word") << QStringLiteral("The file %1 could not be opened.").arg(QString(300, QLatin1Char('x')))
+                                 << false;
+}
+
+// The box wraps at half the screen's width, where the line-breaking rules
+// allow, and shows every character: a path (the build tree's, a user's
+// home) is neither cut at the box's edge nor changed in the text one copies.
+void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole() {
+  QFETCH(QString, text);
+  QFETCH(bool, asWritten);
+  Program program;
+  program.start();
+  const int wrapWidth = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+  QString shown;
+  bool fits = false;
+  int lineHeights = 0;
+  OnNextModal([&](QWidget* modal) {
+    const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    shown = label->text();
+    const QFontMetrics metrics(label->font());
+    const QRect laidOut = metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, shown);
+    fits = label->width() <= wrapWidth && laidOut.width() <= label->width() && laidOut.height() <= label->height();
+    lineHeights = laidOut.height() / metrics.lineSpacing();
+    modal->close();
+  });
+  ShowInformation(text);
+  QVERIFY2(fits, qPrintable(shown));
+  QVERIFY(lineHeights >= 2);
+  if (asWritten) {
+    QCOMPARE(shown, text);
+  } else {
+    QCOMPARE(shown.remove(QChar(0x200B)), text);
+  }
 }
 
 void DialogsTest::catalogBesideTheProgramIsOpened() {
