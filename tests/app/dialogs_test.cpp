@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/about_dialog.h"
@@ -159,6 +161,7 @@ class DialogsTest : public QObject {
   void viewerEndingWithAFailureIsReported_data();
   void viewerEndingWithAFailureIsReported();
   void clockTicksOnWhileTheViewerRuns();
+  void viewerIsWatchedThroughAPidfd();
   void longTextsInTheInformationBoxAreWrappedWhole_data();
   void longTextsInTheInformationBoxAreWrappedWhole();
   void catalogBesideTheProgramIsOpened();
@@ -534,6 +537,35 @@ void DialogsTest::clockTicksOnWhileTheViewerRuns() {
   QVERIFY(boxes.seen[0].text.endsWith(QStringLiteral("says the action failed (exit code 4).")));
   QVERIFY(boxes.seen[0].text.contains(QString::fromUtf8(ReadmePath())));
   QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
+}
+
+// The open descriptors of this process that are pidfds.
+int OpenPidfds() {
+  int count = 0;
+  for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+    char target[64] = {};
+    const QByteArray link = QByteArrayLiteral("/proc/self/fd/") + fd.toLatin1();
+    if (::readlink(link.constData(), target, sizeof target - 1) > 0 && std::string_view(target) == "anon_inode:[pidfd]")
+      ++count;
+  }
+  return count;
+}
+
+// Where the kernel has pidfds, the viewer's end is waited for on one, not
+// polled for; once it has ended, the pidfd is closed.
+void DialogsTest::viewerIsWatchedThroughAPidfd() {
+  const int probe = static_cast<int>(::syscall(SYS_pidfd_open, ::getpid(), 0));
+  if (probe < 0) QSKIP("this kernel has no pidfds");
+  ::close(probe);
+  Program program;
+  program.start();
+  FakeViewer viewer(0, QStringLiteral("0"), true);
+  const int before = OpenPidfds();
+  mainWindow->viewReadme();
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+  QCOMPARE(OpenPidfds(), before + 1);
+  viewer.release();
+  QTRY_COMPARE_WITH_TIMEOUT(OpenPidfds(), before, 10000);
 }
 
 void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole_data() {
