@@ -35,12 +35,16 @@ class ValueLabel : public QWidget {
   void setUnitLetters(const QString& letters);
   // Whether the text was laid out from the face's advances rather than by
   // the shaper; for the tests and benchmarks.
-  bool laidOutFromAdvances() const { return !glyphs_.isEmpty(); }
+  bool laidOutFromAdvances() const { return fromAdvances_; }
   // Nothing happens when the text is unchanged.
   void setText(const QString& text);
 
-  // The size a QLabel with the same font and text would ask for: the text's
-  // width and the font's height, rounded up.
+  // The font's height and, once the label has been shown, a width that no
+  // glyph's ink decides: the text's advances and the widest ink any of the
+  // clock's characters and unit letters puts past its advance at the end of
+  // a line, rounded up, so that the label keeps its size from one text to
+  // the next of the same advances whichever character ends it. At least the
+  // width a QLabel would ask for, which is what it is before the first show.
   QSize sizeHint() const override { return size_; }
   QSize minimumSizeHint() const override { return size_; }
 
@@ -58,6 +62,9 @@ class ValueLabel : public QWidget {
   // Lays a text of the clock's own characters out from the font's advances;
   // false, and nothing done, for any other text.
   bool layOutFromAdvances();
+  // The width of a text of these advances (see sizeHint()).
+  qreal textWidth(qreal advances) const;
+  void setSize(const QSize& size);
   // The cursor position nearest x.
   int nearestBoundary(qreal x) const;
   qreal xOf(int offset) const;
@@ -70,9 +77,14 @@ class ValueLabel : public QWidget {
   QString text_;
   QString alphabet_;  // the clock's own characters and the unit letters
   // Texts of the clock's own characters: one glyph each, at boundaries_.
-  std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font
-  QGlyphRun glyphs_;
+  std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font once shown
+  qreal widestOverhang_ = 0;               // of every character of alphabet_ in the font
+  bool fromAdvances_ = false;
+  QList<int> slots_;  // each character's place in the face's tables
+  QList<quint32> glyphIndexes_;
+  QList<QPointF> glyphPositions_;
   QList<qreal> boundaries_;
+  QGlyphRun tail_;  // a repaint's glyphs, pointing into the arrays above
   // Any other text.
   QTextLayout layout_;
   qreal lineHeight_ = 0;
