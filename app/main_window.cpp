@@ -439,10 +439,11 @@ QPoint MainWindow::windowCorner() const { return shuttingDown_ ? lastCorner_ : p
 
 std::optional<OutputFormat> MainWindow::outputFormat() { return settings_.outputFormat; }
 
-// A label whose text is unchanged does nothing, so nothing repaints.
-void MainWindow::setTimeLeftText(const std::string& text) { timeLeftValue_->setText(QString::fromStdString(text)); }
-void MainWindow::setAgeText(const std::string& text) { ageValue_->setText(QString::fromStdString(text)); }
-void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setText(QString::fromStdString(text)); }
+// A label whose text is unchanged does nothing, so nothing repaints; none
+// allocates for the text.
+void MainWindow::setTimeLeftText(const std::string& text) { timeLeftValue_->setUtf8Text(text); }
+void MainWindow::setAgeText(const std::string& text) { ageValue_->setUtf8Text(text); }
+void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setUtf8Text(text); }
 
 void MainWindow::setDateOfBirthBoxText(const std::string& text) {
   settingsDialog_->setDateOfBirthText(QString::fromStdString(text));

@@ -268,9 +268,10 @@ int CommonPrefixLength(const QString& a, const QString& b) {
 ValueLabel::ValueLabel(QWidget* parent) : QWidget(parent), alphabet_(kClockAlphabet) {
   static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
   (void)factoryInstalled;
-  // Filled with the panel's colour by Qt, so the panel beneath is not
-  // repainted with it.
-  setAutoFillBackground(true);
+  // Opaque: the panel beneath is not repainted with it. The label fills its
+  // background itself, with the same painter that draws the text, where
+  // Qt's own fill would set up a painter of its own at each repaint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   layOut();
 }
 
@@ -285,9 +286,24 @@ void ValueLabel::setUnitLetters(const QString& letters) {
 
 void ValueLabel::setText(const QString& text) {
   if (text == text_) return;
-  const int same = CommonPrefixLength(text_, text);
+  QString oldText = std::exchange(text_, text);
+  textChanged(oldText);
+}
+
+void ValueLabel::setUtf8Text(std::string_view text) {
+  // A UTF-8 text never has more UTF-16 units than bytes.
+  incoming_.resize(qsizetype(text.size()));
+  const QChar* end = utf8_.appendToBuffer(incoming_.data(), QByteArrayView(text.data(), qsizetype(text.size())));
+  incoming_.truncate(end - incoming_.constData());
+  if (incoming_ == text_) return;
+  // The old text's buffer takes the next one.
+  text_.swap(incoming_);
+  textChanged(incoming_);
+}
+
+void ValueLabel::textChanged(const QString& oldText) {
+  const int same = CommonPrefixLength(oldText, text_);
   const qreal oldX = xOf(same);
-  const QString oldText = std::exchange(text_, text);
   const QSize oldSize = size_;
   layOut();
   if (size_ == oldSize) {
@@ -347,28 +363,38 @@ bool ValueLabel::layOutFromAdvances() {
   }
   const ClockFace& face = *face_;
   if (!face.raw.isValid()) return false;
-  // Each character's place in the tables, all of them in the face.
+  // Reused from one text to the next: no allocation once they hold the
+  // longest text. Written through plain pointers, which check for sharing
+  // once rather than at every element.
   const qsizetype n = text_.size();
   slots_.resize(n);
-  for (qsizetype i = 0; i < n; ++i) {
-    const int slot = face.slotOf(text_.at(i));
-    if (slot < 0 || face.glyph[slot] == 0) return false;
-    slots_[i] = slot;
-  }
-  // Reused from one text to the next: no allocation once they hold the
-  // longest text.
   glyphIndexes_.resize(n);
   glyphPositions_.resize(n);
   boundaries_.resize(n + 1);
+  int* slot = slots_.data();
+  quint32* glyph = glyphIndexes_.data();
+  QPointF* position = glyphPositions_.data();
+  qreal* boundary = boundaries_.data();
+  const QChar* c = text_.constData();
+  const quint32* faceGlyph = face.glyph.constData();
+  // Each character's place in the tables, all of them in the face.
+  for (qsizetype i = 0; i < n; ++i) {
+    slot[i] = face.slotOf(c[i]);
+    if (slot[i] < 0 || faceGlyph[slot[i]] == 0) return false;
+    glyph[i] = faceGlyph[slot[i]];
+  }
   const qreal ascent = face.raw.ascent();
   const qsizetype k = face.alphabet.size();
+  const qreal* kerned = face.kerned.constData();
   qreal x = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    boundaries_[i] = x;
-    glyphIndexes_[i] = face.glyph[slots_[i]];
-    glyphPositions_[i] = QPointF(x, ascent);
-    x += i + 1 < n ? face.kerned[slots_[i] * k + slots_[i + 1]] : face.advance[slots_[i]];
+  for (qsizetype i = 0; i + 1 < n; ++i) {
+    boundary[i] = x;
+    position[i] = QPointF(x, ascent);
+    x += kerned[slot[i] * k + slot[i + 1]];
   }
+  boundary[n - 1] = x;
+  position[n - 1] = QPointF(x, ascent);
+  x += face.advance[slot[n - 1]];
   boundaries_[n] = x;
   fromAdvances_ = true;
   leftToRight_ = true;
@@ -414,6 +440,7 @@ int ValueLabel::firstCharacterReaching(int x) const {
 
 void ValueLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.fillRect(event->rect(), palette().brush(backgroundRole()));
   painter.setPen(palette().color(foregroundRole()));
   const QPointF at = origin();
   // A tick repaints the changed tail of the text; the glyphs left of it

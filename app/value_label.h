@@ -14,9 +14,11 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 
 namespace orvanta {
 
@@ -38,6 +40,9 @@ class ValueLabel : public QWidget {
   bool laidOutFromAdvances() const { return fromAdvances_; }
   // Nothing happens when the text is unchanged.
   void setText(const QString& text);
+  // The same for a text in UTF-8, decoded into a buffer the label keeps, so
+  // that a tick's texts cost no allocation; invalid bytes read as U+FFFD.
+  void setUtf8Text(std::string_view text);
 
   // The font's height and, once the label has been shown, a width that no
   // glyph's ink decides: the text's advances and the widest ink any of the
@@ -58,6 +63,8 @@ class ValueLabel : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Lays the new text out and repaints what changed of oldText.
+  void textChanged(const QString& oldText);
   void layOut();
   // Lays a text of the clock's own characters out from the font's advances;
   // false, and nothing done, for any other text.
@@ -75,6 +82,8 @@ class ValueLabel : public QWidget {
   int firstCharacterReaching(int x) const;
 
   QString text_;
+  QString incoming_;  // the buffer setUtf8Text() decodes into
+  QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
   QString alphabet_;  // the clock's own characters and the unit letters
   // Texts of the clock's own characters: one glyph each, at boundaries_.
   std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font once shown

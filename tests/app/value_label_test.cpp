@@ -95,6 +95,7 @@ class ValueLabelTest : public QObject {
   void theWidthFollowsTheAdvancesNotTheInk_data();
   void theWidthFollowsTheAdvancesNotTheInk();
   void aChangedTextLeavesNoInkBehind();
+  void utf8TextsReadAsQtReadsThem();
   void unitLettersOfTheFaceTakeTheFastPath_data();
   void unitLettersOfTheFaceTakeTheFastPath();
 };
@@ -245,6 +246,24 @@ void ValueLabelTest::aChangedTextLeavesNoInkBehind() {
     expected.fill(Qt::black);
     fresh.render(&expected, QPoint(12, 4));
     QVERIFY2(shown == expected, qPrintable(text));
+  }
+}
+
+// The tick's texts come as UTF-8 into the label's own buffer: each reads as
+// QString::fromUtf8 reads it, a shorter one after a longer included, and a
+// byte sequence cut short at the end does not reach into the next text.
+void ValueLabelTest::utf8TextsReadAsQtReadsThem() {
+  ValueLabel value;
+  Style(value);
+  value.show();
+  for (const QByteArray& text :
+       {QByteArray("36y 291d 04h 14m 30s"), QByteArray("74:364:04:14:30"), QByteArray("36\xd0\xb3 291\xd0\xb4"),
+        QByteArray("\xef\xbb\xbf"
+                   "36\xe5\xb9\xb4"),
+        QByteArray("1:45:30 \xd0"), QByteArray("\xb3 1:45:31"), QByteArray("")}) {
+    value.setUtf8Text(std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(value.text(), QString::fromUtf8(text));
+    QCOMPARE(value.laidOutFromAdvances(), value.text() == QLatin1String(text) && !text.isEmpty());
   }
 }
 
