@@ -140,10 +140,14 @@ struct ClockFace {
   QList<quint32> glyph;  // by place
   QList<qreal> advance;  // by place: the advance of a text's last character
   QList<qreal> kerned;   // by pair of places, first * size + second: the advance before the second
-  // The most ink any of the alphabet's characters puts past its advance as
-  // a line's last: a label of these characters is as wide as its advances
-  // and this, whichever character ends it.
-  qreal widestOverhang = 0;
+  // The ink each character puts past its advance as a line's last, as the
+  // shaper measures it, by place.
+  QList<qreal> overhang;
+  // The most ink any digit puts past its advance. The digits are what a
+  // tick changes in place, and they advance alike while their ink differs:
+  // a text that ends in one is as wide as its advances and this, whichever
+  // digit it is.
+  qreal widestDigitOverhang = 0;
 
   // The character's place in the alphabet, or -1.
   int slotOf(QChar c) const {
@@ -154,6 +158,8 @@ struct ClockFace {
 };
 
 namespace {
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Shapes a line of text as a QLabel would, without wrapping.
 QTextLine ShapeLine(QTextLayout& layout) {
@@ -246,7 +252,8 @@ std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font, const QStri
   for (const QChar c : alphabet) {
     QTextLayout single(QString(c), font);
     const QTextLine shaped = ShapeLine(single);
-    face->widestOverhang = std::max(face->widestOverhang, shaped.naturalTextWidth() - shaped.horizontalAdvance());
+    face->overhang.append(shaped.naturalTextWidth() - shaped.horizontalAdvance());
+    if (IsDigit(c)) face->widestDigitOverhang = std::max(face->widestDigitOverhang, face->overhang.back());
   }
   if (same) {
     face->raw = raw;
@@ -323,7 +330,7 @@ void ValueLabel::layOut() {
   fromAdvances_ = false;
   leftToRight_ = !HasRightToLeft(text_);
   // As a QLabel measures a line of plain text: no wrapping, the line's
-  // height rounded up; the width, see textWidth().
+  // height rounded up; the width, see sizeHint().
   layout_.setFont(font());
   layout_.setText(text_);
   layout_.setCacheEnabled(true);
@@ -333,16 +340,13 @@ void ValueLabel::layOut() {
   layout_.setTextOption(option);
   const QTextLine line = ShapeLine(layout_);
   lineHeight_ = line.ascent() + line.descent();
-  // A text of other characters may end in more ink than any of the clock's.
-  const qreal width = std::max(line.naturalTextWidth(), textWidth(line.horizontalAdvance()));
+  // As a QLabel does it, the advances and the ink the last glyph puts past
+  // them; for a last digit, once the face is checked, at least the widest
+  // digit's ink.
+  qreal width = line.naturalTextWidth();
+  if (face_ && !text_.isEmpty() && IsDigit(text_.back()))
+    width = std::max(width, line.horizontalAdvance() + face_->widestDigitOverhang);
   setSize(QSize(qCeil(width), qCeil(lineHeight_)));
-}
-
-qreal ValueLabel::textWidth(qreal advances) const {
-  // Until the face is checked (the label not yet shown) as a QLabel does it:
-  // the advances and the ink the last glyph puts past them.
-  if (!face_) return layout_.lineCount() ? layout_.lineAt(0).naturalTextWidth() : advances;
-  return advances + widestOverhang_;
 }
 
 void ValueLabel::setSize(const QSize& size) {
@@ -356,7 +360,6 @@ bool ValueLabel::layOutFromAdvances() {
   if (text_.isEmpty() || !isVisible()) return false;
   if (!face_) {
     face_ = CheckedClockFace(font(), alphabet_);
-    widestOverhang_ = face_->widestOverhang;
     // Unit letters the face does not hold (drawn from another face) or lays
     // out otherwise leave the numbers and separators their fast path.
     if (!face_->raw.isValid() && alphabet_ != kClockAlphabet) face_ = CheckedClockFace(font(), kClockAlphabet);
@@ -395,11 +398,13 @@ bool ValueLabel::layOutFromAdvances() {
   boundary[n - 1] = x;
   position[n - 1] = QPointF(x, ascent);
   x += face.advance[slot[n - 1]];
-  boundaries_[n] = x;
+  boundary[n] = x;
   fromAdvances_ = true;
   leftToRight_ = true;
   lineHeight_ = ascent + face.raw.descent();
-  setSize(QSize(qCeil(textWidth(x)), qCeil(lineHeight_)));
+  const int last = slot[n - 1];
+  x += IsDigit(c[n - 1]) ? face.widestDigitOverhang : face.overhang[last];
+  setSize(QSize(qCeil(x), qCeil(lineHeight_)));
   return true;
 }
 

@@ -44,12 +44,12 @@ class ValueLabel : public QWidget {
   // that a tick's texts cost no allocation; invalid bytes read as U+FFFD.
   void setUtf8Text(std::string_view text);
 
-  // The font's height and, once the label has been shown, a width that no
-  // glyph's ink decides: the text's advances and the widest ink any of the
-  // clock's characters and unit letters puts past its advance at the end of
-  // a line, rounded up, so that the label keeps its size from one text to
-  // the next of the same advances whichever character ends it. At least the
-  // width a QLabel would ask for, which is what it is before the first show.
+  // The size a QLabel with the same font and text would ask for (the text's
+  // width and the font's height, rounded up), except that once the label
+  // has been shown a text that ends in a digit is as wide as its advances
+  // and the widest ink any digit puts past its advance: the label keeps its
+  // size from one second to the next whichever digit ends the text, and is
+  // never narrower than the QLabel.
   QSize sizeHint() const override { return size_; }
   QSize minimumSizeHint() const override { return size_; }
 
@@ -69,8 +69,6 @@ class ValueLabel : public QWidget {
   // Lays a text of the clock's own characters out from the font's advances;
   // false, and nothing done, for any other text.
   bool layOutFromAdvances();
-  // The width of a text of these advances (see sizeHint()).
-  qreal textWidth(qreal advances) const;
   void setSize(const QSize& size);
   // The cursor position nearest x.
   int nearestBoundary(qreal x) const;
@@ -87,7 +85,6 @@ class ValueLabel : public QWidget {
   QString alphabet_;  // the clock's own characters and the unit letters
   // Texts of the clock's own characters: one glyph each, at boundaries_.
   std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font once shown
-  qreal widestOverhang_ = 0;               // of every character of alphabet_ in the font
   bool fromAdvances_ = false;
   QList<int> slots_;  // each character's place in the face's tables
   QList<quint32> glyphIndexes_;

@@ -42,17 +42,24 @@ QImage Drawn(QWidget& widget, const QSize& size) {
   return image;
 }
 
-// A QLabel's height and pixels; a width at least the QLabel's and no more
-// than the widest ink past an advance wider, about a pixel at these sizes.
+// A QLabel's size and pixels; for a text that ends in a digit, a width at
+// least the QLabel's and no more than the widest ink a digit puts past its
+// advance wider, about a pixel at these sizes.
 void CompareWithQLabel(ValueLabel& value, const QString& text, const QFont& font) {
   QLabel plain(text);
   Style(plain, font);
   plain.adjustSize();
   QCOMPARE(value.size(), value.sizeHint());
   QCOMPARE(value.height(), plain.sizeHint().height());
-  QVERIFY2(
-      value.width() >= plain.sizeHint().width() && value.width() <= plain.sizeHint().width() + 2,
-      qPrintable(QStringLiteral("%1: %2 pixels wide, a QLabel %3").arg(text).arg(value.width()).arg(plain.width())));
+  const int plainWidth = plain.sizeHint().width();
+  if (text.back().isDigit())
+    QVERIFY2(
+        value.width() >= plainWidth && value.width() <= plainWidth + 2,
+        qPrintable(QStringLiteral("%1: %2 pixels wide, a QLabel %3").arg(text).arg(value.width()).arg(plainWidth)));
+  else
+    QVERIFY2(
+        value.width() == plainWidth,
+        qPrintable(QStringLiteral("%1: %2 pixels wide, a QLabel %3").arg(text).arg(value.width()).arg(plainWidth)));
   // As wide as the value label, the QLabel clips none of the ink its own
   // width might.
   plain.resize(value.size());
@@ -139,9 +146,9 @@ void ValueLabelTest::measuresAndDrawsAsAQLabel() {
   }
 }
 
-// Texts that differ in their last character (the seconds, am or pm, a unit
-// letter) and advance as far are as wide, whatever ink the last glyph has:
-// the window sized to them does not change with the seconds.
+// Texts that differ in their last digit (the seconds) and advance as far are
+// as wide, whatever ink the last glyph has: the window sized to them does not
+// change with the seconds.
 void ValueLabelTest::theWidthFollowsTheAdvancesNotTheInk_data() { measuresAndDrawsAsAQLabel_data(); }
 
 void ValueLabelTest::theWidthFollowsTheAdvancesNotTheInk() {
@@ -150,9 +157,8 @@ void ValueLabelTest::theWidthFollowsTheAdvancesNotTheInk() {
                           QStringLiteral("36y 291d 04h 14m 3")};
   QStringList texts;
   for (const QString& stem : stems)
-    for (const QChar last : QStringLiteral("0123456789?smyd")) texts << stem + last;
-  texts << QStringLiteral("1/2/27 1:45:04 AM") << QStringLiteral("1/2/27 1:45:04 PM");
-  for (const auto& [letters, text] : kUnitTexts) texts << text;
+    for (const QChar last : QStringLiteral("0123456789")) texts << stem + last;
+  for (const QChar last : QStringLiteral("0123456789")) texts << QStringLiteral("36\u5e74 291\u65e5 04:14:3") + last;
   ValueLabel value;
   Style(value, font);
   value.setUnitLetters(QStringLiteral("JT"));
