@@ -1,9 +1,11 @@
 // One of the main window's three value labels: a line of text that sizes
-// itself to its text, like a plain QLabel, but that shapes its text once per
-// change and keeps the laid-out line, so a tick lays nothing out twice. A new
-// text repaints from the first character that differs, a repaint draws only
-// the glyphs that reach the repainted area, and the widget is resized only
-// when its size changes.
+// itself to its text, like a plain QLabel but never to the ink of a last
+// digit (see sizeHint()), and that lays its text out once per change and
+// keeps the laid-out line, so a tick lays nothing out twice. The clock's own
+// characters are laid out from tables of the face, without the shaper, a
+// look-up in the font or an allocation. A new text repaints from the first
+// character that differs, a repaint draws only the glyphs that reach the
+// repainted area, and the widget is resized only when its size changes.
 //
 // Screen readers read it through the text interface (the current text, its
 // length, characters and words at an offset) and hear of each change through
