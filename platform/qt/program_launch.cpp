@@ -1,13 +1,12 @@
 #include "platform/qt/program_launch.h"
 
 #include <fcntl.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -18,6 +17,12 @@
 namespace orvanta {
 namespace {
 
+// A pidfd for the child, or -1 where the kernel has none (before 5.3). The
+// system call is made directly: Debian 12's C library before 2.36-9+deb12u15
+// declares pidfd_open without C linkage, so a C++ program calling it does
+// not link there.
+int OpenPidfd(pid_t child) { return static_cast<int>(::syscall(SYS_pidfd_open, child, 0)); }
+
 // Reaps one child of ours when it ends and hands on how it ended. The
 // child's pidfd turns readable when it ends; a kernel without pidfds is
 // asked five times a second instead. It belongs to the application, so a
@@ -25,7 +30,7 @@ namespace {
 class EndWatcher final : public QObject {
  public:
   EndWatcher(pid_t child, std::function<void(const ProgramEnd&)> onEnd)
-      : QObject(QCoreApplication::instance()), child_(child), pidfd_(::pidfd_open(child, 0)), onEnd_(std::move(onEnd)) {
+      : QObject(QCoreApplication::instance()), child_(child), pidfd_(OpenPidfd(child)), onEnd_(std::move(onEnd)) {
     if (pidfd_ >= 0) {
       notifier_ = new QSocketNotifier(pidfd_, QSocketNotifier::Read, this);
       connect(notifier_, &QSocketNotifier::activated, this, &EndWatcher::reap);
@@ -72,10 +77,6 @@ class EndWatcher final : public QObject {
 }  // namespace
 
 QString FindOnPath(const QString& name) { return QStandardPaths::findExecutable(name); }
-
-bool StartDetached(const QString& program, const QStringList& arguments) {
-  return QProcess::startDetached(program, arguments);
-}
 
 // One fork, so the program stays our child and its exit status comes back
 // to us; its own session keeps it out of our terminal's signals. A pipe

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,14 +17,16 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
-#include "dialogs/text_files.h"
 #include "fixture.h"
-#include "platform/free_memory.h"
+#include "platform/desktop/free_memory.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/text_files.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 
@@ -139,7 +142,7 @@ class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aboutBoxStopsTheClockAndHandsTheSettingsOver();
+  void aboutBoxStopsTheClockAndLeavesTheSettingsInForce();
   void eachOpeningOfTheAboutBoxTakesAFreshReading();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace();
@@ -158,16 +161,20 @@ class DialogsTest : public QObject {
   void viewerEndingWithAFailureIsReported_data();
   void viewerEndingWithAFailureIsReported();
   void clockTicksOnWhileTheViewerRuns();
+  void viewerIsWatchedThroughAPidfd();
+  void longTextsInTheInformationBoxAreWrappedWhole_data();
+  void longTextsInTheInformationBoxAreWrappedWhole();
   void catalogBesideTheProgramIsOpened();
   void textFilesInADirectoryNotInUtf8KeepTheirBytes();
   void missingCatalogShowsTheMessageAndStartsNothing();
 };
 
-void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
+void DialogsTest::aboutBoxStopsTheClockAndLeavesTheSettingsInForce() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   mainWindow->onTick();
+  const ClockSettings settingsInForce = mainWindow->settings();
   const QStringList before{Child<ValueLabel>(mainWindow, "dateTimeValue")->text(),
                            Child<ValueLabel>(mainWindow, "timeLeftValue")->text(),
                            Child<ValueLabel>(mainWindow, "ageValue")->text()};
@@ -196,9 +203,10 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QVERIFY(sawAboutBox);
   QVERIFY(!timerRanWhileOpen);
   QCOMPARE(whileOpen, before);
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("3/14/1998"));
-  QCOMPARE(mainWindow->clockState().lifeExpectancy, 74);
-  QVERIFY(!mainWindow->clockState().invalidDate);
+  // The clock counts with the settings in force: what the dialog holds
+  // reaches it only when the dialog hands its copy back.
+  QCOMPARE(mainWindow->settings(), settingsInForce);
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
   QVERIFY(Child<QTimer>(mainWindow, "tickTimer")->isActive());
   QCOMPARE(Child<QTimer>(mainWindow, "tickTimer")->interval(), 1000);
   // The first tick comes one interval later, not at once.
@@ -209,12 +217,17 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QCOMPARE(afterTick, labels());
   QVERIFY(afterTick[0] != before[0] && afterTick[1] != before[1] && afterTick[2] != before[2]);
 
-  // The hand-over leaves the invalid-date flag as it was.
+  // The about box leaves the invalid-date state as it was.
   Child<QTimer>(mainWindow, "tickTimer")->stop();
-  mainWindow->clockState().invalidDate = true;
+  ClockSettings unreadable = settingsInForce;
+  unreadable.dateOfBirth = "31/12/1999";
+  mainWindow->applySettings(unreadable);
+  OnNextModal([](QWidget* modal) { modal->close(); });
+  mainWindow->onTick();
+  QVERIFY(mainWindow->dateOfBirthInvalid());
   OnNextModal([](QWidget* modal) { modal->close(); });
   mainWindow->showAbout();
-  QVERIFY(mainWindow->clockState().invalidDate);
+  QVERIFY(mainWindow->dateOfBirthInvalid());
 }
 
 void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
@@ -403,8 +416,8 @@ void DialogsTest::textFilePaths() {
   QFETCH(QString, program);
   QFETCH(QString, readme);
   QFETCH(QString, catalog);
-  QCOMPARE(ReadmePathFor(program), readme);
-  QCOMPARE(CatalogPathFor(program), catalog);
+  QCOMPARE(QFile::decodeName(ReadmePathFor(QFile::encodeName(program))), readme);
+  QCOMPARE(QFile::decodeName(CatalogPathFor(QFile::encodeName(program))), catalog);
 }
 
 void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor_data() {
@@ -428,7 +441,7 @@ void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor() {
   }
   FakeViewer viewer(0, QStringLiteral("0.5"));
 
-  ViewTextFile(path);
+  ViewTextFile(QFile::encodeName(path));
   // Back before the viewer has done anything, and no box about its failure.
   QVERIFY(!viewer.started());
   QVERIFY(!QApplication::activeModalWidget());
@@ -467,7 +480,7 @@ void DialogsTest::viewerMissingOrNotStartingIsReported() {
   {
     const ScopedEnv path("PATH", bin.path().toStdString());
     ReadNextMessage(seen);
-    ViewTextFile(QStringLiteral("/tmp/orvanta.txt"));
+    ViewTextFile("/tmp/orvanta.txt");
   }
 
   QVERIFY(seen.has_value());
@@ -494,7 +507,7 @@ void DialogsTest::viewerEndingWithAFailureIsReported() {
   FakeViewer viewer(exitCode);
   BoxWatch boxes;
 
-  ViewTextFile(QStringLiteral("/tmp/a folder/read me.txt"));
+  ViewTextFile("/tmp/a folder/read me.txt");
   QTRY_VERIFY_WITH_TIMEOUT(viewer.ended(), 10000);
   if (message.isEmpty()) {
     // Nothing announces that no box comes: give a wrong one time to show.
@@ -533,6 +546,80 @@ void DialogsTest::clockTicksOnWhileTheViewerRuns() {
   QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
 }
 
+// The open descriptors of this process that are pidfds.
+int OpenPidfds() {
+  int count = 0;
+  for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+    char target[64] = {};
+    const QByteArray link = QByteArrayLiteral("/proc/self/fd/") + fd.toLatin1();
+    if (::readlink(link.constData(), target, sizeof target - 1) > 0 && std::string_view(target) == "anon_inode:[pidfd]")
+      ++count;
+  }
+  return count;
+}
+
+// Where the kernel has pidfds, the viewer's end is waited for on one, not
+// polled for; once it has ended, the pidfd is closed.
+void DialogsTest::viewerIsWatchedThroughAPidfd() {
+  const int probe = static_cast<int>(::syscall(SYS_pidfd_open, ::getpid(), 0));
+  if (probe < 0) QSKIP("this kernel has no pidfds");
+  ::close(probe);
+  Program program;
+  program.start();
+  FakeViewer viewer(0, QStringLiteral("0"), true);
+  const int before = OpenPidfds();
+  mainWindow->viewReadme();
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+  QCOMPARE(OpenPidfds(), before + 1);
+  viewer.release();
+  QTRY_COMPARE_WITH_TIMEOUT(OpenPidfds(), before, 10000);
+}
+
+void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("asWritten");
+  QString deep;
+  for (int i = 0; i < 12; ++i) deep += QStringLiteral("/a-directory-of-some-depth-%1").arg(i);
+  QTest::newRow("deep path") << QStringLiteral("The file %1/orvanta.txt could not be opened.").arg(deep) << true;
+  QTest::newRow("path with blanks")
+      << QStringLiteral("The file /home/a user/%1/orvanta.txt could not be opened.").arg(deep) << true;
+  // A piece that breaks nowhere still stands whole, broken between its letters.
+  QTest::newRow("one long word")
+      << QStringLiteral("The file %1 could not be opened.").arg(QString(300, QLatin1Char('x'))) << false;
+}
+
+// The box wraps at half the screen's width, where the line-breaking rules
+// allow, and shows every character: a path (the build tree's, a user's
+// home) is neither cut at the box's edge nor changed in the text one copies.
+void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole() {
+  QFETCH(QString, text);
+  QFETCH(bool, asWritten);
+  Program program;
+  program.start();
+  const int wrapWidth = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+  QString shown;
+  bool fits = false;
+  int lineHeights = 0;
+  OnNextModal([&](QWidget* modal) {
+    const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    shown = label->text();
+    const QFontMetrics metrics(label->font());
+    const QRect laidOut = metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, shown);
+    fits = label->width() <= wrapWidth && laidOut.width() <= label->width() && laidOut.height() <= label->height();
+    lineHeights = laidOut.height() / metrics.lineSpacing();
+    modal->close();
+  });
+  ShowInformation(text);
+  QVERIFY2(fits, qPrintable(shown));
+  QVERIFY(lineHeights >= 2);
+  if (asWritten) {
+    QCOMPARE(shown, text);
+  } else {
+    QCOMPARE(shown.remove(QChar(0x200B)), text);
+  }
+}
+
 void DialogsTest::catalogBesideTheProgramIsOpened() {
   QTemporaryDir install;
   QFile catalog(install.filePath(QStringLiteral("catalog.txt")));
@@ -540,7 +627,8 @@ void DialogsTest::catalogBesideTheProgramIsOpened() {
   catalog.close();
   FakeViewer viewer;
 
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  ViewCatalogBeside(QFile::encodeName(install.filePath(QStringLiteral("orvanta"))),
+                    QStringLiteral(ORVANTA_PRODUCT_NAME));
   QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
   QCOMPARE(viewer.arguments(), QStringList({"1", catalog.fileName()}));
 }
@@ -572,7 +660,8 @@ void DialogsTest::missingCatalogShowsTheMessageAndStartsNothing() {
   FakeViewer viewer;
   std::optional<SeenBox> seen;
   ReadNextMessage(seen);
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  ViewCatalogBeside(QFile::encodeName(install.filePath(QStringLiteral("orvanta"))),
+                    QStringLiteral(ORVANTA_PRODUCT_NAME));
 
   QVERIFY(seen.has_value());
   QCOMPARE(seen->title, QStringLiteral("Information"));

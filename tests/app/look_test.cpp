@@ -494,10 +494,10 @@ void LookTest::mainWindowKeepsItsSizeWhicheverDigitsTheTickShows() {
   for (const Locale& locale :
        {Locale{"German", '.', "dd.MM.yyyy", "14.03.1990"}, Locale{"French", '/', "dd/MM/yyyy", "14/03/1990"}}) {
     LocaleValues values;
-    values.sDate = locale.separator;
-    values.sShortDate = locale.shortDate;
-    values.iTime = 1;
-    values.iTLZero = 1;
+    values.dateSeparator = locale.separator;
+    values.shortDateFormat = locale.shortDate;
+    values.twentyFourHour = 1;
+    values.leadingZeroHours = 1;
     Program program;
     // After the program's own default locale, so that this one wins.
     const orvanta::testing::ScopedLocaleValues scoped(values);
