@@ -152,10 +152,9 @@ void MainWindow::createCaptions() {
 }
 
 void MainWindow::createValuePanel() {
-  valuePanel_ = new QFrame(centralWidget());
+  valuePanel_ = new ValuePanel(centralWidget());
   valuePanel_->setObjectName(QStringLiteral("valuePanel"));
   valuePanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  valuePanel_->setAutoFillBackground(true);
   QPalette black = valuePanel_->palette();
   black.setColor(QPalette::Window, Qt::black);
   valuePanel_->setPalette(black);

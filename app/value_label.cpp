@@ -275,10 +275,17 @@ int CommonPrefixLength(const QString& a, const QString& b) {
 ValueLabel::ValueLabel(QWidget* parent) : QWidget(parent), alphabet_(kClockAlphabet) {
   static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
   (void)factoryInstalled;
-  // Opaque: the panel beneath is not repainted with it. The label fills its
-  // background itself, with the same painter that draws the text, where
-  // Qt's own fill would set up a painter of its own at each repaint.
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (qobject_cast<ValuePanel*>(parent)) {
+    // The panel paints the label: Qt leaves a widget whose updates are off
+    // out of its parent's repaint, and the label's changes go to the panel.
+    paintedByPanel_ = true;
+    setUpdatesEnabled(false);
+  } else {
+    // Opaque: the widget beneath is not repainted with it. The label fills
+    // its background itself, with the same painter that draws the text,
+    // where Qt's own fill would set up a painter of its own at each repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   layOut();
 }
 
@@ -288,7 +295,7 @@ void ValueLabel::setUnitLetters(const QString& letters) {
   alphabet_ = alphabet;
   face_.reset();
   layOut();
-  update();
+  updateArea(rect());
 }
 
 void ValueLabel::setText(const QString& text) {
@@ -317,7 +324,7 @@ void ValueLabel::textChanged(const QString& oldText) {
     // Resizing repaints everything by itself; otherwise only from the first
     // new character on.
     const int left = std::max(0, qFloor(std::min(oldX, xOf(same))) - kInkMargin);
-    update(QRect(left, 0, width() - left, height()));
+    updateArea(QRect(left, 0, width() - left, height()));
   }
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, same, oldText.mid(same), text_.mid(same));
@@ -351,7 +358,19 @@ void ValueLabel::layOut() {
 
 void ValueLabel::setSize(const QSize& size) {
   size_ = size;
-  if (this->size() != size_) resize(size_);
+  if (this->size() == size_) return;
+  // The panel repaints what the label covered and covers; the label's own
+  // resize repaints it.
+  if (paintedByPanel_) updateArea(rect());
+  resize(size_);
+  if (paintedByPanel_) updateArea(rect());
+}
+
+void ValueLabel::updateArea(const QRect& area) {
+  if (paintedByPanel_)
+    parentWidget()->update(area.intersected(rect()).translated(pos()));
+  else
+    update(area);
 }
 
 bool ValueLabel::layOutFromAdvances() {
@@ -445,12 +464,16 @@ int ValueLabel::firstCharacterReaching(int x) const {
 
 void ValueLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+  paintText(painter, event->rect());
+}
+
+void ValueLabel::paintText(QPainter& painter, const QRect& area) const {
+  painter.fillRect(area, palette().brush(backgroundRole()));
   painter.setPen(palette().color(foregroundRole()));
   const QPointF at = origin();
   // A tick repaints the changed tail of the text; the glyphs left of it
   // would only be clipped away.
-  const int from = firstCharacterReaching(event->rect().left());
+  const int from = firstCharacterReaching(area.left());
   if (fromAdvances_) {
     // The run points into the label's own arrays: nothing is copied.
     tail_.setRawFont(face_->raw);
@@ -466,9 +489,53 @@ void ValueLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     face_.reset();
     layOut();
-    update();
+    updateArea(rect());
   }
   QWidget::changeEvent(event);
+}
+
+ValuePanel::ValuePanel(QWidget* parent) : QFrame(parent) {
+  // The panel fills its background itself, with the painter that draws the
+  // frame and the labels.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ValuePanel::paintEvent(QPaintEvent* event) {
+  QList<ValueLabel*> labels;
+  labels.reserve(3);
+  for (QObject* child : children()) {
+    auto* label = qobject_cast<ValueLabel*>(child);
+    if (label && label->paintedByPanel_ && !label->isHidden()) labels.append(label);
+  }
+  const QRegion& region = event->region();
+  // A tick repaints parts of the labels only, which fill what they cover
+  // themselves: the panel's own background and frame are left alone then.
+  // Filled under a clip of several rectangles, the background would cost
+  // more than the labels' drawing.
+  const QRect inside = contentsRect();
+  const bool labelsOnly = std::all_of(region.begin(), region.end(), [&](const QRect& part) {
+    return std::any_of(labels.cbegin(), labels.cend(), [&](const ValueLabel* label) {
+      return (label->geometry() & inside).contains(part);
+    });
+  });
+  QPainter painter(this);
+  if (!labelsOnly) {
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+    drawFrame(&painter);
+  }
+  for (ValueLabel* label : labels) {
+    // What the label would have been asked to repaint: the repainted
+    // area's part of it, as one rectangle.
+    const QRect geometry = label->geometry();
+    QRect area;
+    for (const QRect& part : region) area |= part & geometry;
+    if (area.isEmpty()) continue;
+    // Clipped to the label, as its own painter would be.
+    painter.setClipRect(area);
+    painter.translate(geometry.topLeft());
+    label->paintText(painter, area.translated(-geometry.topLeft()));
+    painter.translate(-geometry.topLeft());
+  }
 }
 
 }  // namespace orvanta
