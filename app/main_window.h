@@ -124,6 +124,7 @@ class MainWindow : public QMainWindow {
   bool dateOfBirthInvalid_ = false;
   // The tick's words and unit letters in the user's language, read once.
   ClockTexts texts_;
+  TickResult tick_;  // the last tick's texts, whose buffers the next one reuses
   std::string settingsFile_;
   WindowPlacement placement_;
   bool firstShown_ = false;

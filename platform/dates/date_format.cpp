@@ -305,10 +305,15 @@ std::string FullYearDateFormat(string_view format) {
 }
 
 std::string FormatDateTime(string_view format, TDateTime value, const LocaleValues& locale) {
-  const Moment moment = Decode(value);
   std::string out;
-  Formatter(moment, locale).append(format, out);
+  FormatDateTime(format, value, locale, out);
   return out;
+}
+
+void FormatDateTime(string_view format, TDateTime value, const LocaleValues& locale, std::string& out) {
+  const Moment moment = Decode(value);
+  out.clear();
+  Formatter(moment, locale).append(format, out);
 }
 
 std::string ShortDateText(TDateTime date) { return ShortDateText(date, CurrentLocale()); }
@@ -323,5 +328,8 @@ std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale) {
 
 std::string DateTimeText(TDateTime value) { return DateTimeText(value, CurrentLocale()); }
 std::string DateTimeText(TDateTime value, const LocaleValues& locale) { return FormatDateTime("c", value, locale); }
+void DateTimeText(TDateTime value, const LocaleValues& locale, std::string& out) {
+  FormatDateTime("c", value, locale, out);
+}
 
 }  // namespace orvanta
