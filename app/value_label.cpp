@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -501,8 +502,8 @@ ValuePanel::ValuePanel(QWidget* parent) : QFrame(parent) {
 }
 
 void ValuePanel::paintEvent(QPaintEvent* event) {
-  QList<ValueLabel*> labels;
-  labels.reserve(3);
+  // No allocation for the window's three.
+  QVarLengthArray<ValueLabel*, 4> labels;
   for (QObject* child : children()) {
     auto* label = qobject_cast<ValueLabel*>(child);
     if (label && label->paintedByPanel_ && !label->isHidden()) labels.append(label);
@@ -514,9 +515,8 @@ void ValuePanel::paintEvent(QPaintEvent* event) {
   // more than the labels' drawing.
   const QRect inside = contentsRect();
   const bool labelsOnly = std::all_of(region.begin(), region.end(), [&](const QRect& part) {
-    return std::any_of(labels.cbegin(), labels.cend(), [&](const ValueLabel* label) {
-      return (label->geometry() & inside).contains(part);
-    });
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&](const ValueLabel* label) { return (label->geometry() & inside).contains(part); });
   });
   QPainter painter(this);
   if (!labelsOnly) {
