@@ -87,9 +87,14 @@ class MainWindow : public QMainWindow, public TickView {
   void createMenu();
   void createTimer();
   void createDialogs();
-  static QString timeLeftHint();
-  static QString ageHint();
-  static QString dateTimeHint();
+  // The hints name the format each line is written in: the date and time in
+  // the locale's, the spans in the one selected.
+  void showFormatsInHints();
+  // In a right-to-left layout the captions stand at the right and the panel
+  // left of them, each value at the panel's right: the design's places
+  // measured from the other side. Qt mirrors layouts, not places given by
+  // hand.
+  void placeForLayoutDirection();
   void copySettingsToClock();
   QPoint windowCorner() const;
   void keepInReach();
@@ -124,6 +129,10 @@ class MainWindow : public QMainWindow, public TickView {
   // The outer corner the settings file gave, written back unchanged where the
   // window system cannot say where the window is.
   QPoint loadedPosition_;
+  // The panel's left, from the client area's left as the design measures.
+  int panelLeft_ = 0;
+  // The format the span hints name; none until the first tick.
+  std::optional<std::optional<OutputFormat>> hintedFormat_;
   // Ticks left that check the opening place against the window's real frame.
   int reachChecksLeft_ = 0;
   bool firstShown_ = false;

@@ -258,9 +258,13 @@ void ValueLabel::layOut() {
   layout_.setFont(font());
   layout_.setText(text_);
   layout_.setCacheEnabled(true);
-  // A QLabel takes the direction of its text's first strong character.
+  // A clock reading (a date and time or a span, its unit letters in the
+  // user's language included) is one left-to-right run in any window, so no
+  // number of it changes places; any other text, as a QLabel, takes the
+  // direction of its first strong character.
+  const bool reading = InAlphabet(text_, alphabet_);
   QTextOption option = layout_.textOption();
-  option.setTextDirection(text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setTextDirection(!reading && text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   layout_.setTextOption(option);
   const QTextLine line = ShapeLine(layout_);
   lineHeight_ = line.ascent() + line.descent();

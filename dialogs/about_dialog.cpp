@@ -89,7 +89,9 @@ void AboutDialog::layOutContents() {
     line->move(line->x(), line->y() + pushed);
     if (!line->wordWrap() && line->fontMetrics().horizontalAdvance(line->text()) > line->width())
       line->setWordWrap(true);
-    const int needed = line->wordWrap() ? line->heightForWidth(line->width()) : line->height();
+    // A line that does not wrap takes its natural height: a face drawn from
+    // a fallback font (Chinese) may reach lower than the design's 13 pixels.
+    const int needed = line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
     if (needed > line->height()) {
       pushed += needed - line->height();
       line->resize(line->width(), needed);

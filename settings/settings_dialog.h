@@ -7,6 +7,7 @@
 // the dialog first opens; until then the dialog keeps their two values itself.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -102,6 +103,9 @@ class SettingsDialog : public ModalBox {
   QString dateOfBirth_;
   int32_t lifeExpectancy_ = 75;
   QString dateFormat_;
+  // Where each control stands from the left, while a right-to-left layout
+  // has it mirrored.
+  QHash<QWidget*, int> designLefts_;
   // Set while the window's values go in, which are no edit to tell it of.
   bool applying_ = false;
 };

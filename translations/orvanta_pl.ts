@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>A desktop clock showing the date and time, the time you have left and your age.</source>
-        <translation>Zegar na pulpit pokazujący datę i czas, pozostały Ci czas życia i Twój wiek.</translation>
+        <translation>Zegar na pulpit, który pokazuje datę i godzinę, pozostały Ci czas i Twój wiek.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -21,6 +21,44 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
     </message>
 </context>
 <context>
@@ -47,10 +85,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>Nie zapisano ustawień: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Ustawienia zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Ustawienia nie zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>Ustawienia nie zostały zapisane. %1.</translation>
     </message>
 </context>
 <context>
@@ -135,7 +189,7 @@
     <name>orvanta::HelpDialog</name>
     <message>
         <source>%1 Help ...</source>
-        <translation>Pomoc programu %1 ...</translation>
+        <translation>Pomoc – %1 ...</translation>
     </message>
     <message>
         <source>This program displays :</source>
@@ -147,7 +201,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>bieżącą datę / czas oraz</translation>
+        <translation>bieżącą datę i godzinę oraz</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -172,12 +226,8 @@ menu).</source>
         <translation>Ile masz lat, w formacie „lata:dni:gg:mm:ss”.</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Bieżąca data / czas w formacie „dd-mm-rr gg:mm:ss”.</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Data / czas:</translation>
+        <translation>Data i godzina:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -189,7 +239,7 @@ menu).</source>
     </message>
     <message>
         <source>Date and time</source>
-        <translation>Data i czas</translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -233,7 +283,7 @@ menu).</source>
     </message>
     <message>
         <source>Sorry, invalid date.</source>
-        <translation>Niestety, błędna data.</translation>
+        <translation>Niestety, nieprawidłowa data.</translation>
     </message>
     <message>
         <source>Sorry, you are dead.</source>
@@ -242,7 +292,7 @@ menu).</source>
     <message>
         <source>y</source>
         <comment>unit after the years in the letters format</comment>
-        <translation>l</translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>d</source>
@@ -252,7 +302,7 @@ menu).</source>
     <message>
         <source>h</source>
         <comment>unit after the hours in the letters format</comment>
-        <translation>g</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
@@ -263,6 +313,18 @@ menu).</source>
         <source>s</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Bieżąca data i godzina w formacie „%1”.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Ile czasu zostało Ci do życia, w formacie „lata&apos;r&apos; dni&apos;d&apos; gg&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;”.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Ile masz lat, w formacie „lata&apos;r&apos; dni&apos;d&apos; gg&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;”.</translation>
     </message>
 </context>
 <context>
@@ -283,16 +345,12 @@ menu).</source>
         <translation>Data urodzenia:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-RRRR)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
-        <translation>Długość życia:</translation>
+        <translation>Oczekiwana długość życia:</translation>
     </message>
     <message>
         <source>(Years)</source>
-        <translation>(lata)</translation>
+        <translation>(lat)</translation>
     </message>
     <message>
         <source>Date of birth</source>
@@ -304,15 +362,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Formaty wyjścia:</translation>
+        <translation>Format wyświetlania:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Rozdzielaj wyjście znakiem „:”.</translation>
+        <translation>Rozdzielaj wartości dwukropkiem „:”.</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Rozdzielaj wyjście literami „l”, „d”, „g”, „m”, „s”.</translation>
+        <translation>Rozdzielaj wartości literami „r”, „d”, „h”, „m”, „s”.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,376 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop clock showing the date and time, the time you have left and your age.</source>
+        <translation>ساعتی رومیزی که تاریخ و ساعت، زمان باقی‌مانده از عمرتان و سن شما را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>برای اطلاعات بیشتر «%1 --help» را اجرا کنید.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«%1» تاریخ معتبری نیست</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>نوشتن در %1 ممکن نیست</translation>
+    </message>
+</context>
+<context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>ق.ظ/ب.ظ</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>اطلاعات</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>خطای ناشناخته</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Shutdown</name>
+    <message>
+        <source>The settings were saved.</source>
+        <translation>تنظیمات ذخیره شد.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>تنظیمات ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>تنظیمات ذخیره نشد. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>there was an error in its command line</source>
+        <translation>در خط فرمان آن خطایی بود</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>پرونده وجود ندارد</translation>
+    </message>
+    <message>
+        <source>a tool it needs could not be found</source>
+        <translation>ابزاری که به آن نیاز دارد پیدا نشد</translation>
+    </message>
+    <message>
+        <source>the action failed</source>
+        <translation>عمل ناموفق بود</translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
+        <translation>برنامه‌ای برای نمایش پرونده‌های متنی پیدا نشد: %1 (از بستهٔ xdg-utils) نصب نیست.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 could not be started (%3).</source>
+        <translation>پروندهٔ %1 باز نشد: %2 اجرا نشد (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 ended with exit code %3.</source>
+        <translation>پروندهٔ %1 باز نشد: %2 با کد خروج %3 پایان یافت.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
+        <translation>پروندهٔ %1 باز نشد: %2 گزارش می‌دهد که %3 (کد خروج %4).</translation>
+    </message>
+    <message>
+        <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <translation>فهرست نرم‌افزارهای اشتراکی Quellan در همان پوشه‌ای که %1 در آن است نیست. پروندهٔ لازم «catalog.txt» در پروندهٔ ZIP توزیع بود. لطفاً این پرونده را از حالت فشرده خارج کنید و دوباره تلاش کنید.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutDialog</name>
+    <message>
+        <source>About %1 ...</source>
+        <translation>دربارهٔ %1 ...</translation>
+    </message>
+    <message>
+        <source>Hey, don&apos;t poke me there !!</source>
+        <translation>هی، آنجا را نزن!!</translation>
+    </message>
+    <message>
+        <source>By the Orvanta developers, 2026</source>
+        <translation>از توسعه‌دهندگان Orvanta، 2026</translation>
+    </message>
+    <message>
+        <source>Developed using C++20 and Qt 6 Widgets.</source>
+        <translation>ساخته‌شده با C++20 و Qt 6 Widgets.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Orvanta developers.</source>
+        <translation>حق نشر © 2026 توسعه‌دهندگان Orvanta.</translation>
+    </message>
+    <message>
+        <source>Questions and ideas: the project&apos;s issue tracker.</source>
+        <translation>پرسش‌ها و ایده‌ها: سامانهٔ پیگیری مشکلات پروژه.</translation>
+    </message>
+    <message>
+        <source>Free System Resources :</source>
+        <translation>منابع آزاد سامانه:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Free %</source>
+        <translation>آزاد %</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::HelpDialog</name>
+    <message>
+        <source>the amount of time you have left to
+live based on the settings in the
+Setup Screen (see File | Settings
+menu).</source>
+        <translation>زمانی که از عمرتان باقی مانده است، بر پایهٔ تنظیمات پنجرهٔ برپایی (منوی پرونده | تنظیمات را ببینید).</translation>
+    </message>
+    <message>
+        <source>%1 Help ...</source>
+        <translation>راهنمای %1 ...</translation>
+    </message>
+    <message>
+        <source>This program displays :</source>
+        <translation>این برنامه این موارد را نشان می‌دهد:</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>the current date / time, and,</source>
+        <translation>تاریخ و ساعت کنونی، و</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::MainWindow</name>
+    <message>
+        <source>?????????</source>
+        <translation>?????????</translation>
+    </message>
+    <message>
+        <source>Sorry, invalid date.</source>
+        <translation>متأسفیم، تاریخ نامعتبر است.</translation>
+    </message>
+    <message>
+        <source>Sorry, you are dead.</source>
+        <translation>متأسفیم، شما درگذشته‌اید.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>unit after the years in the letters format</comment>
+        <translation>سال</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>unit after the days in the letters format</comment>
+        <translation>روز</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>unit after the hours in the letters format</comment>
+        <translation>س</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit after the minutes in the letters format</comment>
+        <translation>د</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit after the seconds in the letters format</comment>
+        <translation>ث</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>تاریخ و ساعت کنونی، در قالب «⁦%1⁩».</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>زمان باقی‌مانده از عمرتان به سال، روز، ساعت، دقیقه و ثانیه، هر یک با حرف خودش.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>زمان باقی‌مانده از عمرتان، در قالب «⁦سال:روز:hh:mm:ss⁩».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>سن شما به سال، روز، ساعت، دقیقه و ثانیه، هر یک با حرف خودش.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>سن شما، در قالب «⁦سال:روز:hh:mm:ss⁩».</translation>
+    </message>
+    <message>
+        <source>Date / Time :</source>
+        <translation>تاریخ/ساعت:</translation>
+    </message>
+    <message>
+        <source>Time Left :</source>
+        <translation>زمان باقی‌مانده:</translation>
+    </message>
+    <message>
+        <source>Your Age :</source>
+        <translation>سن شما:</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>تاریخ و ساعت</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>زمان باقی‌مانده</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>سن شما</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;پرونده</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;تنظیمات</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>راهنما</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;راهنما</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <translation>نمایش پروندهٔ &amp;مرا بخوان</translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <translation>نمایش &amp;فهرست نرم‌افزارهای اشتراکی</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;درباره</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ModalBox</name>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsDialog</name>
+    <message>
+        <source>%1 Setup ...</source>
+        <translation>برپایی %1 ...</translation>
+    </message>
+    <message>
+        <source>Date of Birth :</source>
+        <translation>تاریخ تولد:</translation>
+    </message>
+    <message>
+        <source>Life Expectancy :</source>
+        <translation>امید به زندگی:</translation>
+    </message>
+    <message>
+        <source>(Years)</source>
+        <translation>(سال)</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>تاریخ تولد</translation>
+    </message>
+    <message>
+        <source>Life expectancy in years</source>
+        <translation>امید به زندگی به سال</translation>
+    </message>
+    <message>
+        <source>Date Output Formats :</source>
+        <translation>قالب نمایش:</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;:&apos;.</source>
+        <translation>جدا کردن مقادیر با «:».</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
+        <translation>جدا کردن مقادیر با «سال»، «روز»، «س»، «د»، «ث».</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,376 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop clock showing the date and time, the time you have left and your age.</source>
+        <translation>שעון לשולחן העבודה שמציג את התאריך והשעה, את הזמן שנותר לך ואת גילך.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>יש להריץ &apos;%1 --help&apos; לקבלת מידע נוסף.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&quot;%1&quot; אינו תאריך תקין</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>לא ניתן לכתוב אל %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>AM/PM</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>מידע</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>שגיאה לא ידועה</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Shutdown</name>
+    <message>
+        <source>The settings were saved.</source>
+        <translation>ההגדרות נשמרו.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>ההגדרות לא נשמרו.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>ההגדרות לא נשמרו. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>there was an error in its command line</source>
+        <translation>יש שגיאה בשורת הפקודה שלו</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>הקובץ אינו קיים</translation>
+    </message>
+    <message>
+        <source>a tool it needs could not be found</source>
+        <translation>לא נמצא כלי שהוא זקוק לו</translation>
+    </message>
+    <message>
+        <source>the action failed</source>
+        <translation>הפעולה נכשלה</translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
+        <translation>לא נמצאה תוכנה להצגת קובצי טקסט: %1 (מהחבילה xdg-utils) אינו מותקן.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 could not be started (%3).</source>
+        <translation>לא ניתן לפתוח את הקובץ %1: לא ניתן להפעיל את %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 ended with exit code %3.</source>
+        <translation>לא ניתן לפתוח את הקובץ %1: %2 הסתיים עם קוד היציאה %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
+        <translation>לא ניתן לפתוח את הקובץ %1: %2 מדווח כי %3 (קוד יציאה %4).</translation>
+    </message>
+    <message>
+        <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <translation>קטלוג התוכנות השיתופיות של Quellan אינו נמצא באותה תיקייה שבה נמצא %1. הקובץ הדרוש &quot;catalog.txt&quot; נכלל בקובץ ה־ZIP של ההפצה. נא לחלץ את הקובץ ולנסות שוב.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutDialog</name>
+    <message>
+        <source>About %1 ...</source>
+        <translation>על אודות %1 ...</translation>
+    </message>
+    <message>
+        <source>Hey, don&apos;t poke me there !!</source>
+        <translation>היי, אל תיגע בי שם!!</translation>
+    </message>
+    <message>
+        <source>By the Orvanta developers, 2026</source>
+        <translation>מאת מפתחי Orvanta, ‏2026</translation>
+    </message>
+    <message>
+        <source>Developed using C++20 and Qt 6 Widgets.</source>
+        <translation>פותח באמצעות C++20 ו־Qt 6 Widgets.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Orvanta developers.</source>
+        <translation>זכויות יוצרים © 2026 מפתחי Orvanta.</translation>
+    </message>
+    <message>
+        <source>Questions and ideas: the project&apos;s issue tracker.</source>
+        <translation>שאלות ורעיונות: מערכת מעקב התקלות של המיזם.</translation>
+    </message>
+    <message>
+        <source>Free System Resources :</source>
+        <translation>משאבי מערכת פנויים:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Free %</source>
+        <translation>פנוי %</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::HelpDialog</name>
+    <message>
+        <source>the amount of time you have left to
+live based on the settings in the
+Setup Screen (see File | Settings
+menu).</source>
+        <translation>כמה זמן נותר לך לחיות, לפי ההגדרות בחלון ההגדרות (ראו תפריט קובץ | הגדרות).</translation>
+    </message>
+    <message>
+        <source>%1 Help ...</source>
+        <translation>עזרה עבור %1 ...</translation>
+    </message>
+    <message>
+        <source>This program displays :</source>
+        <translation>תוכנה זו מציגה:</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>the current date / time, and,</source>
+        <translation>את התאריך והשעה הנוכחיים, וכן</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::MainWindow</name>
+    <message>
+        <source>?????????</source>
+        <translation>?????????</translation>
+    </message>
+    <message>
+        <source>Sorry, invalid date.</source>
+        <translation>מצטערים, תאריך לא תקין.</translation>
+    </message>
+    <message>
+        <source>Sorry, you are dead.</source>
+        <translation>מצטערים, אינך בין החיים.</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>unit after the years in the letters format</comment>
+        <translation>ש׳</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>unit after the days in the letters format</comment>
+        <translation>י׳</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>unit after the hours in the letters format</comment>
+        <translation>שע׳</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit after the minutes in the letters format</comment>
+        <translation>דק׳</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit after the seconds in the letters format</comment>
+        <translation>שנ׳</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>התאריך והשעה הנוכחיים בתבנית &quot;⁦%1⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>כמה זמן נותר לך לחיות, בשנים, ימים, שעות, דקות ושניות, כל אחד ואחריו האות שלו.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>כמה זמן נותר לך לחיות, בתבנית &quot;⁦שנים:ימים:hh:mm:ss⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>גילך, בשנים, ימים, שעות, דקות ושניות, כל אחד ואחריו האות שלו.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
+        <translation>גילך, בתבנית &quot;⁦שנים:ימים:hh:mm:ss⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Date / Time :</source>
+        <translation>תאריך/שעה:</translation>
+    </message>
+    <message>
+        <source>Time Left :</source>
+        <translation>זמן שנותר:</translation>
+    </message>
+    <message>
+        <source>Your Age :</source>
+        <translation>גילך:</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>תאריך ושעה</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>זמן שנותר</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>גילך</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;הגדרות</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;יציאה</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <translation>&amp;הצגת קובץ קרא־אותי</translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <translation>הצגת &amp;קטלוג התוכנות השיתופיות</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;אודות</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ModalBox</name>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsDialog</name>
+    <message>
+        <source>%1 Setup ...</source>
+        <translation>הגדרת %1 ...</translation>
+    </message>
+    <message>
+        <source>Date of Birth :</source>
+        <translation>תאריך לידה:</translation>
+    </message>
+    <message>
+        <source>Life Expectancy :</source>
+        <translation>תוחלת חיים:</translation>
+    </message>
+    <message>
+        <source>(Years)</source>
+        <translation>(שנים)</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>תאריך לידה</translation>
+    </message>
+    <message>
+        <source>Life expectancy in years</source>
+        <translation>תוחלת חיים בשנים</translation>
+    </message>
+    <message>
+        <source>Date Output Formats :</source>
+        <translation>תבנית תצוגה:</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;:&apos;.</source>
+        <translation>הפרדת הערכים בעזרת &quot;:&quot;.</translation>
+    </message>
+    <message>
+        <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
+        <translation>הפרדת הערכים בעזרת &quot;ש׳&quot;, &quot;י׳&quot;, &quot;שע׳&quot;, &quot;דק׳&quot;, &quot;שנ׳&quot;.</translation>
+    </message>
+</context>
+</TS>
