@@ -10,6 +10,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 namespace orvanta {
@@ -138,6 +139,30 @@ bool InAlphabet(const QString& text, const QString& alphabet) {
   return true;
 }
 
+// The text with each run of right-to-left letters (a unit in Arabic,
+// Hebrew or Persian) between a first-strong isolate and its end: the
+// isolate is neutral to what stands around it, so the number after such a
+// unit stays a left-to-right number where it is rather than joining the
+// letters' run. shownAt[i] is where text[i] stands in the result.
+bool IsRightToLeftLetter(QChar c) {
+  const QChar::Direction direction = c.direction();
+  return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirNSM;
+}
+
+QString IsolateRightToLeftRuns(const QString& text, QList<int>& shownAt) {
+  QString shown;
+  shownAt.resize(text.size() + 1);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool rightToLeft = IsRightToLeftLetter(text.at(i));
+    if (rightToLeft && (i == 0 || !IsRightToLeftLetter(text.at(i - 1)))) shown.append(QChar(0x2068));
+    shownAt[i] = int(shown.size());
+    shown.append(text.at(i));
+    if (rightToLeft && (i + 1 == text.size() || !IsRightToLeftLetter(text.at(i + 1)))) shown.append(QChar(0x2069));
+  }
+  shownAt[text.size()] = int(shown.size());
+  return shown;
+}
+
 // A text in which every ordered pair of the alphabet's characters stands
 // side by side once (a de Bruijn sequence of order 2).
 QString EveryPair(const QString& alphabet) {
@@ -256,13 +281,17 @@ void ValueLabel::layOut() {
   // As a QLabel measures a line of plain text: no wrapping, the natural
   // width and the line's height, each rounded up.
   layout_.setFont(font());
-  layout_.setText(text_);
+  const bool reading = InAlphabet(text_, alphabet_);
+  layout_.setText(reading ? IsolateRightToLeftRuns(text_, shownAt_) : text_);
+  if (!reading) {
+    shownAt_.resize(text_.size() + 1);
+    std::iota(shownAt_.begin(), shownAt_.end(), 0);
+  }
   layout_.setCacheEnabled(true);
   // A clock reading (a date and time or a span, its unit letters in the
   // user's language included) is one left-to-right run in any window, so no
   // number of it changes places; any other text, as a QLabel, takes the
   // direction of its first strong character.
-  const bool reading = InAlphabet(text_, alphabet_);
   QTextOption option = layout_.textOption();
   option.setTextDirection(!reading && text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   layout_.setTextOption(option);
@@ -317,13 +346,16 @@ int ValueLabel::nearestBoundary(qreal x) const {
     return int(text_.size());
   }
   const QTextLine line = layout_.lineAt(0);
-  return line.isValid() ? line.xToCursor(x) : 0;
+  if (!line.isValid()) return 0;
+  // Back from the laid-out text to the label's own.
+  const int shown = line.xToCursor(x);
+  return int(std::upper_bound(shownAt_.cbegin(), shownAt_.cend(), shown) - shownAt_.cbegin()) - 1;
 }
 
 qreal ValueLabel::xOf(int offset) const {
   if (!glyphs_.isEmpty()) return boundaries_[std::clamp<qsizetype>(offset, 0, text_.size())];
   const QTextLine line = layout_.lineAt(0);
-  return line.isValid() ? line.cursorToX(offset) : 0;
+  return line.isValid() ? line.cursorToX(shownAt_.value(std::clamp<qsizetype>(offset, 0, text_.size()))) : 0;
 }
 
 QPointF ValueLabel::origin() const { return QPointF(0, (height() - lineHeight_) / 2); }
@@ -359,7 +391,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     painter.drawGlyphRun(at, tail);
     return;
   }
-  for (const QGlyphRun& run : layout_.glyphRuns(from, -1)) painter.drawGlyphRun(at, run);
+  for (const QGlyphRun& run : layout_.glyphRuns(shownAt_.value(from), -1)) painter.drawGlyphRun(at, run);
 }
 
 void ValueLabel::changeEvent(QEvent* event) {

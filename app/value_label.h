@@ -73,8 +73,11 @@ class ValueLabel : public QWidget {
   std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font
   QGlyphRun glyphs_;
   QList<qreal> boundaries_;
-  // Any other text.
+  // Any other text, laid out with its right-to-left runs isolated in a
+  // reading; shownAt_[i] is where the text's character i stands in the
+  // layout's.
   QTextLayout layout_;
+  QList<int> shownAt_;
   qreal lineHeight_ = 0;
   // No right-to-left characters: the characters stand left to right in the
   // order of the text.

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <optional>
 
 #include "app/scale.h"
+#include "app/value_label.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
 #include "fixture.h"
@@ -245,6 +247,10 @@ class LookTest : public QObject {
 void LookTest::initTestCase() {
   translations_.emplace();
   QCOMPARE(translations_->language(), qEnvironmentVariable("EXPECTED_TRANSLATION"));
+  // Right to left in the languages read so and with -reverse; every check
+  // below holds in either direction.
+  QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft,
+           qEnvironmentVariable("EXPECTED_DIRECTION") == QLatin1String("RTL"));
 }
 
 void LookTest::designFacesMapToTheExpectedFace() {
@@ -271,9 +277,22 @@ void LookTest::mainWindowCaptionsAreWholeAndClearOfThePanel() {
              qPrintable(Describe(caption)));
     row << caption;
   }
-  row << Child<QWidget>(mainWindow, "valuePanel");
+  auto* panel = Child<QWidget>(mainWindow, "valuePanel");
+  row << panel;
   CheckApart(row);
   for (QWidget* widget : row) CheckInside(widget, mainWindow->centralWidget()->rect());
+  // The captions stand before the panel in the reading direction, each value
+  // whole in the panel, at the side a line of the window's direction starts.
+  const bool mirrored = mainWindow->isRightToLeft();
+  for (QWidget* caption : row.mid(0, 3)) QCOMPARE(caption->x() > panel->x(), mirrored);
+  for (const char* name : {"dateTimeValue", "timeLeftValue", "ageValue"}) {
+    auto* value = Child<ValueLabel>(mainWindow, name);
+    CheckInside(value, panel->rect());
+    const int start = mirrored ? panel->width() - value->x() - value->width() : value->x();
+    QCOMPARE(start, 12);
+    const QRect last = value->characterRect(int(value->text().size()) - 1);
+    QVERIFY2(value->rect().contains(last), qPrintable(Describe(value)));
+  }
 }
 
 void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
@@ -476,7 +495,10 @@ void LookTest::mainWindowSizeIsFixedAtTheSizeTheTickSets() {
   QCOMPARE(mainWindow->minimumSize(), mainWindow->size());
   QCOMPARE(mainWindow->maximumSize(), mainWindow->size());
   const QFrame* panel = Child<QFrame>(mainWindow, "valuePanel");
-  QCOMPARE(mainWindow->clientWidth(), 8 + panel->x() + panel->width());
+  // The panel keeps the captions' margin from the window's far side.
+  const int farMargin =
+      mainWindow->isRightToLeft() ? panel->x() : mainWindow->clientWidth() - panel->x() - panel->width();
+  QCOMPARE(farMargin, 8);
 }
 
 void LookTest::dialogsHaveTheirCaptionBarButtonsAndOwner() {
