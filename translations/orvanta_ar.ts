@@ -16,7 +16,7 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation>«%1» ليس تاريخًا صالحًا</translation>
+        <translation>‏«%1» ليس تاريخًا صالحًا</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

@@ -16,7 +16,7 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation>&quot;%1&quot; אינו תאריך תקין</translation>
+        <translation>‏&quot;%1&quot; אינו תאריך תקין</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

@@ -399,6 +399,9 @@ void LanguageTest::checkTranslated(const QString& language, const QString& exitT
   QCOMPARE(error.buttons, QStringList{ts("MessageBox", "OK")});
   QCOMPARE(info.rightToLeft, rightToLeft);
   QCOMPARE(error.rightToLeft, rightToLeft);
+  // A sentence about what the user typed reads in the language's direction,
+  // whatever the typed text begins with.
+  QCOMPARE(ErrorText(EConvertError("x")).isRightToLeft(), rightToLeft);
 }
 
 // The line edit's own menu comes from Qt's translation of the same language.

@@ -235,6 +235,7 @@ class LookTest : public QObject {
   void scaleFactorsQtCannotDrawAtAreHeldBack();
   void mainWindowSizeIsFixedAtTheSizeTheTickSets();
   void dialogsHaveTheirCaptionBarButtonsAndOwner();
+  void okButtonsDrawTheirCaptionsInside();
 
  public:
   // Before the application object, as the program's entry does.
@@ -514,6 +515,26 @@ void LookTest::dialogsHaveTheirCaptionBarButtonsAndOwner() {
   QVERIFY(!(about & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                      Qt::WindowSystemMenuHint)));
   QCOMPARE(aboutDialog->parentWidget(), static_cast<QWidget*>(mainWindow));
+}
+
+// The glyph and the caption stand clear of the button's sides, in either
+// direction: a caption placed for the other direction runs over one side.
+void LookTest::okButtonsDrawTheirCaptionsInside() {
+  ScopedPalette palette(QApplication::style()->standardPalette());
+  Program program;
+  program.start();
+  OpenBoxes();
+  for (QWidget* box :
+       {static_cast<QWidget*>(settingsDialog), static_cast<QWidget*>(aboutDialog), static_cast<QWidget*>(helpDialog)}) {
+    const QImage picture = AsPainted(box);
+    QVERIFY2(!picture.isNull(), qPrintable(box->objectName() + QStringLiteral(" was not exposed")));
+    auto* ok = Child<QPushButton>(box, "okButton");
+    for (const int left : {3, ok->width() - 6}) {
+      const double ink = InkContrast(picture.copy(DeviceArea(ok, QRect(left, 4, 3, ok->height() - 8))));
+      QVERIFY2(ink < 2.0, qPrintable(Describe(ok) +
+                                     QStringLiteral(" in %1: ink at its side, %2:1").arg(box->objectName()).arg(ink)));
+    }
+  }
 }
 
 QTEST_MAIN(LookTest)

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The main window and the settings dialog in another language under openbox,
-# in a light or dark desktop theme: screenshots of both, and the captions'
-# and labels' text against its background at a contrast of at least 4.5:1.
+# The main window, the settings dialog and a message box in another language
+# under openbox, in a light or dark desktop theme: screenshots of each, and
+# the captions' and labels' text against its background at a contrast of at
+# least 4.5:1. In a language read right to left (RTL after the locale) the
+# captions and the dialog's texts are looked for where the mirrored windows
+# put them, measured from the right.
 # The settings dialog is opened from the menu bar by the keyboard alone (Alt,
 # then Down and Return on the first menu's first command), which holds in any
 # language whatever its accelerator letters.
-# usage: language_look_test.sh PROGRAM GRAB INK_CONTRAST ARTEFACTS light|dark LOCALE
+# usage: language_look_test.sh PROGRAM GRAB INK_CONTRAST ARTEFACTS light|dark LOCALE [RTL]
 # The GTK theme reads its settings over the session bus, as on any desktop.
-E2E_ARGUMENTS="program grab ink artefacts theme locale"
+E2E_ARGUMENTS="program grab ink artefacts theme locale direction=LTR"
 E2E_START="session_bus xvfb openbox"
 . "$(dirname "$0")/lib.sh"
 # Under the sanitizers: GTK and GLib have no frame pointers, so only a full
@@ -20,10 +23,14 @@ if [ "$theme" = dark ]; then
 fi
 tag="${locale%%.*}_${theme}"
 
+# check_contrast WHAT PICTURE LEFT TOP WIDTH HEIGHT, LEFT measured from the
+# right in a mirrored window.
 check_contrast() {
-  local what=$1 ratio
-  shift
-  ratio=$("$ink" "$@")
+  local what=$1 picture=$2 left=$3 top=$4 w=$5 h=$6 ratio
+  if [ "$direction" = RTL ]; then
+    left=$(($(identify -format '%w' "$picture") - left - w))
+  fi
+  ratio=$("$ink" "$picture" "$left" "$top" "$w" "$h")
   echo "$what ($tag): contrast $ratio"
   awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$what reads at only $ratio:1 ($tag)"
 }
@@ -65,6 +72,23 @@ check_contrast "date of birth caption" "$shot" 12 38 90 16
 check_contrast "radio button texts" "$shot" 44 130 180 40
 xdotool key Return
 wait_until 10 eval '! dialog_open' || fail "Enter did not close the settings dialog ($tag)"
+kill "$PROGRAM_PID"
+wait_exit || true
+
+# A message box: a stored date of birth that does not read brings the plain
+# box at the first tick, captioned with the program file's name.
+mkdir -p "$(dirname "$(settings_file)")"
+printf '[]\ndate_of_birth=%s\nlife_expectancy=75\n' "x" >"$(settings_file)"
+start_program "$program" LC_ALL="$locale" LANGUAGE= "${theme_env[@]}"
+main=$(wait_window "$ORVANTA_PRODUCT")
+wait_until 20 dialog_open || fail "no message box for a date that does not read ($tag)"
+box=$(other_window)
+wait_settled "$box" || fail "the message box did not settle ($tag)"
+wait_still "$box" || fail "the message box keeps changing ($tag)"
+"$grab" "$box" "$artefacts/language_message_box_$tag.png"
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_until 10 eval '! dialog_open' || fail "Enter did not close the message box ($tag)"
 kill "$PROGRAM_PID"
 wait_exit || true
 echo "language look test ($tag) passed"
