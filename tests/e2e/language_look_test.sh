@@ -2,13 +2,14 @@
 # The main window, the settings dialog and a message box in another language
 # under openbox, in a light or dark desktop theme: screenshots of each, and
 # the captions' and labels' text against its background at a contrast of at
-# least 4.5:1. In a language read right to left (RTL after the locale) the
-# captions and the dialog's texts are looked for where the mirrored windows
-# put them, measured from the right.
+# least 4.5:1. In a language read right to left (RTL after the locale), or
+# with the program's -reverse (REVERSE), the captions and the dialog's texts
+# are looked for where the mirrored windows put them, measured from the
+# right.
 # The settings dialog is opened from the menu bar by the keyboard alone (Alt,
 # then Down and Return on the first menu's first command), which holds in any
 # language whatever its accelerator letters.
-# usage: language_look_test.sh PROGRAM GRAB INK_CONTRAST ARTEFACTS light|dark LOCALE [RTL]
+# usage: language_look_test.sh PROGRAM GRAB INK_CONTRAST ARTEFACTS light|dark LOCALE [LTR|RTL|REVERSE]
 # The GTK theme reads its settings over the session bus, as on any desktop.
 E2E_ARGUMENTS="program grab ink artefacts theme locale direction=LTR"
 E2E_START="session_bus xvfb openbox"
@@ -22,6 +23,12 @@ if [ "$theme" = dark ]; then
   theme_env=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
 fi
 tag="${locale%%.*}_${theme}"
+arguments=()
+if [ "$direction" = REVERSE ]; then
+  arguments=(-- -reverse)
+  direction=RTL
+  tag="${tag}_reverse"
+fi
 
 # check_contrast WHAT PICTURE LEFT TOP WIDTH HEIGHT, LEFT measured from the
 # right in a mirrored window.
@@ -47,7 +54,7 @@ other_window() {
 }
 dialog_open() { [ -n "$(other_window)" ]; }
 
-start_program "$program" LC_ALL="$locale" LANGUAGE= "${theme_env[@]}"
+start_program "$program" LC_ALL="$locale" LANGUAGE= "${theme_env[@]}" "${arguments[@]}"
 main=$(wait_window "$ORVANTA_PRODUCT")
 wait_ticking "$main" || fail "the clock does not tick ($tag)"
 wait_settled "$main" || fail "the main window did not settle ($tag)"
@@ -79,7 +86,7 @@ wait_exit || true
 # box at the first tick, captioned with the program file's name.
 mkdir -p "$(dirname "$(settings_file)")"
 printf '[]\ndate_of_birth=%s\nlife_expectancy=75\n' "x" >"$(settings_file)"
-start_program "$program" LC_ALL="$locale" LANGUAGE= "${theme_env[@]}"
+start_program "$program" LC_ALL="$locale" LANGUAGE= "${theme_env[@]}" "${arguments[@]}"
 main=$(wait_window "$ORVANTA_PRODUCT")
 wait_until 20 dialog_open || fail "no message box for a date that does not read ($tag)"
 box=$(other_window)
