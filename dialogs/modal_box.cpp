@@ -56,6 +56,14 @@ void ModalBox::setVisible(bool visible) {
   QDialog::setVisible(visible);
 }
 
+void ModalBox::mirrorPlaces(std::initializer_list<QWidget*> containers) {
+  if (!isRightToLeft()) return;
+  placesMirrored_ = true;
+  for (QWidget* container : containers)
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow()) child->move(container->width() - child->x() - child->width(), child->y());
+}
+
 QPushButton* ModalBox::makeOKButton(int left, int top) {
   // The glyph is put on when the box first opens: drawing its round strokes
   // at start-up would page in maths code and tables the running clock never
