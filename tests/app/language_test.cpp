@@ -356,6 +356,9 @@ void LanguageTest::checkTranslated(const QString& language, const QString& exitT
   QCOMPARE(
       Child<QWidget>(settingsDialog, "dateFormatLabel")->x() < Child<QWidget>(settingsDialog, "dateOfBirthEdit")->x(),
       rightToLeft);
+  aboutDialog->show();
+  QCOMPARE(Child<QWidget>(aboutDialog, "picture")->x() > Child<QWidget>(aboutDialog, "authorLine")->x(), rightToLeft);
+  aboutDialog->hide();
   const QString years = ts(kMain, "y", "unit after the years in the letters format");
   const QString seconds = ts(kMain, "s", "unit after the seconds in the letters format");
   for (const char* name : {"dateTimeValue", "timeLeftValue", "ageValue"}) {
