@@ -62,6 +62,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>تنسيق التاريخ القصير «%1» في win.ini لا يقرأ تواريخه الخاصة كما كُتبت؛ يُستخدم «%2».</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>

@@ -62,6 +62,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>قالب کوتاه تاریخ «%1» در win.ini تاریخ‌های خودش را درست بازنمی‌خواند؛ «%2» به کار می‌رود.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>

@@ -62,6 +62,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>תבנית התאריך הקצרה &quot;%1&quot; שב־win.ini אינה קוראת בחזרה את התאריכים שהיא עצמה כותבת; נעשה שימוש ב־&quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>
