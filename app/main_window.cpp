@@ -38,14 +38,14 @@ const QString kProductName = QStringLiteral(ORVANTA_PRODUCT_NAME);
 
 QFont ArialFont(int pixels, bool bold) { return DesignFont(QStringLiteral("Arial"), pixels, bold); }
 
-// The captions take the desktop's window text colour, like every other text
-// on the window's own background. Each is at least as wide as its text
-// measures in the font in use, so nothing of it is cut.
 // The design's lefts: the captions' in the client area, the values' in the
 // panel.
 constexpr int kCaptionLeft = 8;
 constexpr int kValueLeft = 12;
 
+// The captions take the desktop's window text colour, like every other text
+// on the window's own background. Each is at least as wide as its text
+// measures in the font in use, so nothing of it is cut.
 QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top) {
   auto* label = new QLabel(text, parent);
   label->setFont(ArialFont(11, false));
@@ -97,7 +97,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   move(220, 274);
   setFixedSize(266, 135);
   lastCorner_ = pos();
-  showFormatsInHints();
+  showDateTimeFormatInHint();
+  showSpanFormatInHints();
   placeForLayoutDirection();
 
   createTimer();
@@ -137,14 +138,18 @@ void MainWindow::createDialogs() {
 }
 
 // Each caption and its value share one hint. The date and time's names the
-// locale's format in the reader's letters, so it is set when the window
-// first shows, the locale read; the spans' follow the format selected.
-void MainWindow::showFormatsInHints() {
+// locale's format in the reader's letters, so it is set again when the
+// window first shows, the locale read.
+void MainWindow::showDateTimeFormatInHint() {
   const QString dateTime =
       tr("Current Date / Time in \"%1\" format.")
           .arg(QString::fromStdString(ReadableDateTimeFormat(CurrentLocale(), TranslatedFormatLetters())));
-  for (QWidget* widget : {static_cast<QWidget*>(dateTimeCaption_), static_cast<QWidget*>(dateTimeValue_)})
-    widget->setToolTip(dateTime);
+  dateTimeCaption_->setToolTip(dateTime);
+  dateTimeValue_->setToolTip(dateTime);
+}
+
+// The spans' follow the format selected, looked at each tick.
+void MainWindow::showSpanFormatInHints() {
   const std::optional<OutputFormat> format = settings_.outputFormat;
   if (hintedFormat_ == format) return;
   hintedFormat_ = format;
@@ -375,7 +380,7 @@ void MainWindow::onFirstShow() {
   setToolTip(QString());
   // No start-up show command reaches a program here: the window opens normal.
   settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
-  showFormatsInHints();
+  showDateTimeFormatInHint();
   state_.invalidDate = false;
 }
 
@@ -389,7 +394,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::onTick() {
   RunTick(state_, *this);
-  showFormatsInHints();
+  showSpanFormatInHints();
 }
 
 void MainWindow::openSettings() {

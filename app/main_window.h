@@ -89,7 +89,8 @@ class MainWindow : public QMainWindow, public TickView {
   void createDialogs();
   // The hints name the format each line is written in: the date and time in
   // the locale's, the spans in the one selected.
-  void showFormatsInHints();
+  void showDateTimeFormatInHint();
+  void showSpanFormatInHints();
   // In a right-to-left layout the captions stand at the right and the panel
   // left of them, each value at the panel's right: the design's places
   // measured from the other side. Qt mirrors layouts, not places given by
