@@ -502,14 +502,18 @@ void MainWindow::sizeWindowToPanel() {
 }
 
 void MainWindow::placeForLayoutDirection() {
+  // Run at every tick: a widget already in place is not moved again.
+  const auto place = [](QWidget* widget, int x) {
+    if (widget->x() != x) widget->move(x, widget->y());
+  };
   const bool mirrored = isRightToLeft();
   // The main window is as wide as its client area.
   const int client = width();
   for (QLabel* caption : {dateTimeCaption_, timeLeftCaption_, ageCaption_})
-    caption->move(mirrored ? client - kCaptionLeft - caption->width() : kCaptionLeft, caption->y());
-  valuePanel_->move(mirrored ? client - panelLeft_ - valuePanel_->width() : panelLeft_, valuePanel_->y());
+    place(caption, mirrored ? client - kCaptionLeft - caption->width() : kCaptionLeft);
+  place(valuePanel_, mirrored ? client - panelLeft_ - valuePanel_->width() : panelLeft_);
   for (ValueLabel* value : {dateTimeValue_, timeLeftValue_, ageValue_})
-    value->move(mirrored ? valuePanel_->width() - kValueLeft - value->width() : kValueLeft, value->y());
+    place(value, mirrored ? valuePanel_->width() - kValueLeft - value->width() : kValueLeft);
 }
 
 // The stored place judged again with the frame the window manager gave and

@@ -281,12 +281,10 @@ void ValueLabel::layOut() {
   // As a QLabel measures a line of plain text: no wrapping, the natural
   // width and the line's height, each rounded up.
   layout_.setFont(font());
-  const bool reading = InAlphabet(text_, alphabet_);
+  // Only a text with right-to-left letters can read in either direction.
+  const bool reading = !leftToRight_ && InAlphabet(text_, alphabet_);
+  shownAt_.clear();
   layout_.setText(reading ? IsolateRightToLeftRuns(text_, shownAt_) : text_);
-  if (!reading) {
-    shownAt_.resize(text_.size() + 1);
-    std::iota(shownAt_.begin(), shownAt_.end(), 0);
-  }
   layout_.setCacheEnabled(true);
   // A clock reading (a date and time or a span, its unit letters in the
   // user's language included) is one left-to-right run in any window, so no
@@ -339,6 +337,11 @@ bool ValueLabel::layOutFromAdvances() {
   return true;
 }
 
+int ValueLabel::shownOffset(int offset) const {
+  const int clamped = std::clamp(offset, 0, int(text_.size()));
+  return shownAt_.isEmpty() ? clamped : shownAt_[clamped];
+}
+
 int ValueLabel::nearestBoundary(qreal x) const {
   if (!glyphs_.isEmpty()) {
     for (qsizetype i = 0; i + 1 < boundaries_.size(); ++i)
@@ -349,13 +352,14 @@ int ValueLabel::nearestBoundary(qreal x) const {
   if (!line.isValid()) return 0;
   // Back from the laid-out text to the label's own.
   const int shown = line.xToCursor(x);
+  if (shownAt_.isEmpty()) return shown;
   return int(std::upper_bound(shownAt_.cbegin(), shownAt_.cend(), shown) - shownAt_.cbegin()) - 1;
 }
 
 qreal ValueLabel::xOf(int offset) const {
   if (!glyphs_.isEmpty()) return boundaries_[std::clamp<qsizetype>(offset, 0, text_.size())];
   const QTextLine line = layout_.lineAt(0);
-  return line.isValid() ? line.cursorToX(shownAt_.value(std::clamp<qsizetype>(offset, 0, text_.size()))) : 0;
+  return line.isValid() ? line.cursorToX(shownOffset(offset)) : 0;
 }
 
 QPointF ValueLabel::origin() const { return QPointF(0, (height() - lineHeight_) / 2); }
@@ -391,7 +395,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     painter.drawGlyphRun(at, tail);
     return;
   }
-  for (const QGlyphRun& run : layout_.glyphRuns(shownAt_.value(from), -1)) painter.drawGlyphRun(at, run);
+  for (const QGlyphRun& run : layout_.glyphRuns(shownOffset(from), -1)) painter.drawGlyphRun(at, run);
 }
 
 void ValueLabel::changeEvent(QEvent* event) {

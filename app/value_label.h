@@ -58,6 +58,8 @@ class ValueLabel : public QWidget {
   // Lays a text of the clock's own characters out from the font's advances;
   // false, and nothing done, for any other text.
   bool layOutFromAdvances();
+  // Where the text's offset stands in the laid-out text.
+  int shownOffset(int offset) const;
   // The cursor position nearest x.
   int nearestBoundary(qreal x) const;
   qreal xOf(int offset) const;
@@ -75,7 +77,7 @@ class ValueLabel : public QWidget {
   QList<qreal> boundaries_;
   // Any other text, laid out with its right-to-left runs isolated in a
   // reading; shownAt_[i] is where the text's character i stands in the
-  // layout's.
+  // layout's, empty when at i.
   QTextLayout layout_;
   QList<int> shownAt_;
   qreal lineHeight_ = 0;
