@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "platform/date_text.h"
 #include "platform/locale_values.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translations.h"
 
 using namespace orvanta;
 using orvanta::testing::aboutDialog;
@@ -175,6 +177,7 @@ class LanguageTest : public QObject {
   void windowsSpeakTheLanguageAsked_data();
   void windowsSpeakTheLanguageAsked();
   void qtsOwnTextsMatchTheLanguage();
+  void installingATranslationSetsItsDirection();
 
  private:
   void checkTranslated(const QString& language, const QString& exitText);
@@ -422,6 +425,27 @@ void LanguageTest::qtsOwnTextsMatchTheLanguage() {
     // The command, then a tab and its shortcut.
     QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8(undo));
   }
+}
+
+// As the program starts: the translation it installs decides the direction,
+// the locale alone does not.
+void LanguageTest::installingATranslationSetsItsDirection() {
+  const struct {
+    const char* messages;
+    const char* lang;
+    Qt::LayoutDirection direction;
+  } cases[] = {{nullptr, "he_IL.UTF-8", Qt::RightToLeft},
+               {nullptr, "fa_IR.UTF-8", Qt::RightToLeft},
+               {"C", "ar_EG.UTF-8", Qt::LeftToRight},
+               {nullptr, "de_DE.UTF-8", Qt::LeftToRight}};
+  for (const auto& [messages, lang, direction] : cases) {
+    const SessionLanguage session(nullptr, nullptr, messages, lang);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    InstallTranslations(*qApp);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QTEST_MAIN(LanguageTest)
