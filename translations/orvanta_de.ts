@@ -65,7 +65,7 @@
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Das kurze Datumsformat &quot;%1&quot; aus win.ini liest die eigenen Daten nicht zurück; verwendet wird &quot;%2&quot;.</translation>
+        <translation>Das kurze Datumsformat „%1“ aus win.ini liest die eigenen Daten nicht zurück; verwendet wird „%2“.</translation>
     </message>
 </context>
 <context>

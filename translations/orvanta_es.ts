@@ -65,7 +65,7 @@
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>El formato de fecha corta &quot;%1&quot; de win.ini no vuelve a leer sus propias fechas; se usa &quot;%2&quot;.</translation>
+        <translation>El formato de fecha corta «%1» de win.ini no vuelve a leer sus propias fechas; se usa «%2».</translation>
     </message>
 </context>
 <context>

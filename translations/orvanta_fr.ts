@@ -65,7 +65,7 @@
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Le format de date court &quot;%1&quot; de win.ini ne relit pas ses propres dates ; utilisation de &quot;%2&quot;.</translation>
+        <translation>Le format de date court «&#xa0;%1&#xa0;» de win.ini ne relit pas ses propres dates ; utilisation de «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>

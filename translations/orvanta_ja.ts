@@ -65,7 +65,7 @@
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>win.ini の短い日付形式 &quot;%1&quot; は自身の日付を読み戻せません。&quot;%2&quot; を使います。</translation>
+        <translation>win.ini の短い日付形式「%1」は自身の日付を読み戻せません。「%2」を使います。</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>De korte datumnotatie &quot;%1&quot; uit win.ini leest haar eigen datums niet terug; &quot;%2&quot; wordt gebruikt.</translation>
+        <translation>De korte datumnotatie ‘%1’ uit win.ini leest haar eigen datums niet terug; ‘%2’ wordt gebruikt.</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Краткий формат даты &quot;%1&quot; из win.ini не читает собственные даты; используется &quot;%2&quot;.</translation>
+        <translation>Краткий формат даты «%1» из win.ini не читает собственные даты; используется «%2».</translation>
     </message>
 </context>
 <context>
