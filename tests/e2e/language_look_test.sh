@@ -2,7 +2,9 @@
 # The main window, the settings dialog and a message box in another language
 # under openbox, in a light or dark desktop theme: screenshots of each, and
 # the captions' and labels' text against its background at a contrast of at
-# least 4.5:1. In a language read right to left (RTL after the locale), or
+# least 4.5:1. The panel is read back as a person reads it: the time left
+# and the age add up to the whole life and the age's minutes and seconds are
+# the clock's, so no number stands out of its order. In a language read right to left (RTL after the locale), or
 # with the program's -reverse (REVERSE), the captions and the dialog's texts
 # are looked for where the mirrored windows put them, measured from the
 # right.
@@ -14,6 +16,7 @@
 E2E_ARGUMENTS="program grab ink artefacts theme locale direction=LTR"
 E2E_START="session_bus xvfb openbox"
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/panel_ocr.sh"
 # Under the sanitizers: GTK and GLib have no frame pointers, so only a full
 # unwind lets the leak suppressions see whose memory it is.
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
@@ -62,6 +65,22 @@ shot="$artefacts/language_main_window_$tag.png"
 "$grab" "$main" "$shot"
 height=$(xdotool getwindowgeometry "$main" | sed -n 's/^ *Geometry: [0-9]*x//p')
 check_contrast "captions" "$shot" 4 $((height - 85 + 6)) 60 70
+
+# Born today at midnight (no settings yet): the age is the time of day. OCR
+# may misread a shot; each tick gives another to read.
+readonly kLife=$((2739375 * 864))
+read_back() {
+  local picture="$E2E_TMP/panel.png" left age clock
+  "$grab" "$main" "$picture"
+  mapfile -t lines < <(read_panel "$picture")
+  left=$(span_seconds_of "${lines[1]:-}")
+  age=$(span_seconds_of "${lines[2]:-}")
+  clock=$(tr -d ' ' <<<"${lines[0]:-}" | grep -oE ':[0-9]{2}:[0-9]{2}' | tail -1 || true)
+  echo "panel ($tag): ${lines[*]:-}"
+  [ -n "$left" ] && [ -n "$age" ] && ((left + age == kLife)) && [ -n "$clock" ] &&
+    [ "$(printf ':%02d:%02d' $((age / 60 % 60)) $((age % 60)))" = "$clock" ]
+}
+wait_until 20 read_back || fail "the panel does not read back as the clock's values ($tag)"
 
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt
