@@ -8,12 +8,13 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 #include "clock/span.h"
-#include "dialogs/modal_box.h"
+#include "platform/qt/modal_box.h"
 #include "settings/store/stored_settings.h"
 
 class QFrame;
@@ -24,7 +25,7 @@ class QPushButton;
 namespace orvanta {
 
 class LimitedLineEdit;
-class PairedRadioButton;
+class GroupedRadioButton;
 class SpinEdit;
 
 class SettingsDialog : public ModalBox {
@@ -44,7 +45,7 @@ class SettingsDialog : public ModalBox {
   int32_t lifeExpectancy() const;
   // Clamped to 1..200, as the number box's own setter does.
   void setLifeExpectancy(int32_t years);
-  // The format the radio buttons select; nullopt when neither is checked.
+  // The format the radio buttons select; nullopt when none is checked.
   std::optional<OutputFormat> outputFormat() const;
   // The short date format shown beside the date box.
   void showDateFormat(const QString& format);
@@ -82,6 +83,7 @@ class SettingsDialog : public ModalBox {
   void createDateOfBirthRow();
   void createLifeExpectancyRow();
   void createFormatButtons();
+  static QString formatButtonText(OutputFormat format);
   void createOKButton();
   void createTextBoxes();
   void layOut();
@@ -97,9 +99,10 @@ class SettingsDialog : public ModalBox {
   SpinEdit* lifeExpectancySpin_ = nullptr;      // years, 1..200 when set or stepped; made at the first opening
   QLabel* yearsLabel_;                          // "(Years)" after the number box
   QGroupBox* formatGroup_;                      // frame only: the buttons are the dialog's
-  PairedRadioButton* colonRadio_;               // checked: years:days:hh:mm:ss
-  PairedRadioButton* lettersRadio_;             // checked: 36y 291d 04h 14m 30s
-  QPushButton* okButton_;                       // checks the date, then closes
+  // One button per format, in kOutputFormats' order: "colonRadio" checked
+  // writes years:days:hh:mm:ss, "lettersRadio" 36y 291d 04h 14m 30s.
+  QList<GroupedRadioButton*> formatRadios_;
+  QPushButton* okButton_;  // checks the date, then closes
 
   QString snapshot_;
   // The box holds the clock's offer, untouched since; and so it did at the opening.

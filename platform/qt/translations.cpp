@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/translation_choice.h"
+#include "platform/desktop/translation_choice.h"
 
 namespace orvanta {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 
 class QCoreApplication;
 
@@ -21,7 +21,7 @@ namespace orvanta {
 QStringList ShippedTranslations();
 
 // The translators for the language the environment asks for (see
-// platform/translation_choice.h), loaded but not installed: the program's
+// platform/desktop/translation_choice.h), loaded but not installed: the program's
 // own, then Qt's where the system has it; none for English. A translator
 // takes itself out of the application when it is destroyed.
 struct LoadedTranslations {
@@ -34,8 +34,8 @@ struct LoadedTranslations {
 LoadedTranslations LoadTranslations();
 
 // Installs the translators for the language the environment asks for (see
-// platform/translation_choice.h) on the application, which owns them, and
-// in a language read right to left lays the windows out from the right
+// platform/desktop/translation_choice.h) on the application, which owns them,
+// and in a language read right to left lays the windows out from the right
 // (an application with windows only; -reverse still reverses English).
 // Returns the language's name, or the empty text for English.
 QString InstallTranslations(QCoreApplication& app);

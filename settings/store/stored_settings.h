@@ -1,7 +1,8 @@
-// The nine settings entries as plain values, and how they are read from and
-// written to the settings file. Knows no window: the main window and the
-// settings dialog put these values into their controls, and take them back
-// out, in the entries' order, so that each value lands as the file gives it.
+// The settings as plain values, and how they are read from and written to
+// the settings file. Knows no window. Each entry is one row of the table in
+// stored_settings.cpp (its key, its field, what reading keeps of it), which
+// both the read and the write go through, in the file's order; a field's
+// default is its initial value here.
 #pragma once
 
 #include <cstdint>
@@ -18,20 +19,20 @@ class IniFile;
 struct StoredSettings {
   // The outer window's top-left corner and its client size; each keeps the
   // low 16 bits of what the file holds.
-  int windowTop = 300;
-  int windowLeft = 250;
-  int clientWidth = 300;
-  int clientHeight = 150;
+  int32_t windowTop = 300;
+  int32_t windowLeft = 250;
+  int32_t clientWidth = 300;
+  int32_t clientHeight = 150;
   // Up to 255 characters, exactly as the date box held it when it was last
   // confirmed.
   std::string dateOfBirth;
   // Clamped to 1..200 both ways, as the number box's setter clamps it.
   int32_t lifeExpectancy = 75;
-  // Applied in this order: checking the second unchecks the first, so both
-  // true reads as the letters format, both false as neither.
-  bool colonChecked = true;
-  bool ydhmsChecked = false;
-  int panelWidth = 180;
+  // nullopt when no format is chosen. The file holds one checked-or-not
+  // entry per format, applied in order as the dialog's buttons were:
+  // checking one unchecks those before it, so the last one checked wins.
+  std::optional<OutputFormat> outputFormat = OutputFormat::Colon;
+  int32_t panelWidth = 180;
 
   friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
 };
@@ -49,10 +50,10 @@ struct ClockSettings {
   friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
 
-// The file's two buttons read as the dialog applies them: the second one
-// checked wins, neither checked is no format.
+// The entries the clock uses, as they stand.
 ClockSettings ClockSettingsOf(const StoredSettings& stored);
-// Puts the value's entries into stored, leaving the window's own.
+// Puts the value's entries into stored, the number clamped to 1..200,
+// leaving the window's own.
 void PutClockSettings(StoredSettings& stored, const ClockSettings& settings);
 
 inline constexpr int32_t kMinLifeExpectancy = 1;
@@ -62,9 +63,8 @@ inline constexpr int32_t kMaxLifeExpectancy = 200;
 // todayText is the date of birth when the file has none.
 StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText);
 
-// Writes the nine entries in order and replaces the file once with all of
-// them. Throws WriteError("Unable to write to <file name>"); the file then
-// keeps every entry it had.
+// Writes every entry in order and replaces the file once with all of them. Throws WriteError("Unable to write to <file
+// name>"); the file then keeps every entry it had.
 void WriteStoredSettings(IniFile& ini, const StoredSettings& settings);
 
 inline constexpr std::string_view kSettingsFileName = "orvanta.ini";

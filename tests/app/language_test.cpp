@@ -24,8 +24,8 @@
 #include <string>
 
 #include "fixture.h"
-#include "platform/date_text.h"
-#include "platform/locale_values.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/locale_values.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/translations.h"
 
@@ -333,7 +333,7 @@ void LanguageTest::checkTranslated(const QString& language, const QString& exitT
            ts(kMain, "Current Date / Time in \"%1\" format.")
                .arg(QString::fromStdString(ReadableDateTimeFormat(locale, letters))));
   QCOMPARE(Child<QLabel>(settingsDialog, "dateFormatLabel")->text(),
-           QString::fromStdString(ReadableDateFormat(FullYearDateFormat(locale.sShortDate), letters)));
+           QString::fromStdString(ReadableDateFormat(FullYearDateFormat(locale.shortDateFormat), letters)));
   mainWindow->onTick();
   QCOMPARE(Child<QWidget>(mainWindow, "timeLeftCaption")->toolTip(),
            ts(kMain, "How long you have to live in \"years:days:hh:mm:ss\" format."));
