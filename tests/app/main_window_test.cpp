@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -37,6 +38,21 @@ void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, 
       {dateOfBirth.toStdString(), lifeExpectancy, colon ? OutputFormat::Colon : OutputFormat::Letters});
 }
 
+// Whether the process has a handler for signal, from the caught-signal mask
+// in /proc (false once the process is gone).
+bool CatchesSignal(pid_t pid, int signal) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  const QByteArray prefix = "SigCgt:";
+  for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+    if (!line.startsWith(prefix)) continue;
+    bool ok = false;
+    const qulonglong mask = line.mid(prefix.size()).trimmed().toULongLong(&ok, 16);
+    return ok && (mask >> (signal - 1) & 1U) != 0;
+  }
+  return false;
+}
+
 // Starts the built program offscreen with its settings under home (and its
 // runtime directory at runtime, when given), sends it SIGTERM once it is in
 // its event loop, where the signal is handled, and waits for it to end
@@ -49,10 +65,11 @@ void RunUntilTerminated(QProcess& program, const QString& home, const QString& r
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
   QVERIFY(program.waitForStarted());
-  // FIXME: a fixed wait for the event loop; the program gives no sign of
-  // reaching it that a test could wait for.
-  QTest::qWait(1500);
-  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  // The program catches SIGTERM just before its window shows and answers it
+  // from the event loop; the kernel tells when the handler is in place.
+  const pid_t pid = static_cast<pid_t>(program.processId());
+  QTRY_VERIFY_WITH_TIMEOUT(CatchesSignal(pid, SIGTERM), 20000);
+  ::kill(pid, SIGTERM);
   QVERIFY(program.waitForFinished(10000));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 }
