@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the include layering, so that it cannot rot:
-#  - clock/, platform/ (outside platform/qt/), settings/store/ and the tests'
-#    shared kit, tests/support/, are the toolkit-free core: no Qt header and
+#  - clock/, lifetable/, platform/ (outside platform/qt/), settings/store/ and the
+#    tests' shared kit, tests/support/, are the toolkit-free core: no Qt header and
 #    nothing of app/, dialogs/ or the rest of settings/;
 #  - nothing outside app/ and the tests includes app/.
 # Prints each offending line and fails when there is one.
@@ -19,7 +19,7 @@ report() {
 
 sources() { find "$@" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null; }
 
-core=$(sources clock platform settings/store tests/support | grep -v '^platform/qt/' || true)
+core=$(sources clock lifetable platform settings/store tests/support | grep -v '^platform/qt/' || true)
 qt_include='^\s*#\s*include\s*[<"](Q[A-Za-z]|qt|Qt)'
 # settings/store/ is the core's own, the rest of settings/ is not.
 upper_include='^\s*#\s*include\s*"(app/|dialogs/|settings/(?!store/))'
@@ -28,7 +28,7 @@ if [ -n "$core" ]; then
   report "$(grep -HnP "$upper_include" $core || true)" "the toolkit-free core includes a window folder"
 fi
 
-outside_app=$(sources clock platform settings dialogs fuzz bench dist)
+outside_app=$(sources clock lifetable platform settings dialogs fuzz bench dist)
 report "$(grep -HnE '^\s*#\s*include\s*"app/' $outside_app || true)" "code outside app/ includes app/"
 
 if [ "$status" -eq 0 ]; then echo "layering: ok"; fi
