@@ -11,6 +11,26 @@ namespace {
 
 // Every entry lives in the section with the empty name, "[]".
 constexpr std::string_view kSection = "";
+constexpr std::string_view kLocationKey = "life_table_location";
+constexpr std::string_view kSexKey = "life_table_sex";
+constexpr std::string_view kBasisKey = "life_table_basis";
+
+// Nothing when the file has none of the three entries.
+std::optional<LifeTableChoice> ReadLifeTableChoice(const IniFile& ini) {
+  // A value no entry can hold stands for a missing one.
+  constexpr std::string_view kMissing = "\n";
+  const std::string location = ini.readString(kSection, kLocationKey, kMissing);
+  const std::string sex = ini.readString(kSection, kSexKey, kMissing);
+  const std::string basis = ini.readString(kSection, kBasisKey, kMissing);
+  if (location == kMissing && sex == kMissing && basis == kMissing) return std::nullopt;
+  LifeTableChoice choice;
+  const int32_t code = ini.readInteger(kSection, kLocationKey, 0);
+  if (FindLocation(code)) choice.location = code;
+  choice.sex = ParseSex(sex).value_or(Sex::Both);
+  choice.basis = ParseBasis(basis).value_or(Basis::Cohort);
+  return choice;
+}
+
 
 }  // namespace
 
@@ -27,6 +47,7 @@ StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText
   s.colonChecked = ini.readBool(kSection, "Colon_RadioButton", defaults.colonChecked);
   s.ydhmsChecked = ini.readBool(kSection, "YDHMS_RadioButton", defaults.ydhmsChecked);
   s.panelWidth = Low16(ini.readInteger(kSection, "Panel1.Width", defaults.panelWidth));
+  s.lifeTableChoice = ReadLifeTableChoice(ini);
   return s;
 }
 
@@ -43,6 +64,11 @@ void WriteStoredSettings(IniFile& ini, const StoredSettings& s) {
   ini.writeBool(kSection, "Colon_RadioButton", s.colonChecked);
   ini.writeBool(kSection, "YDHMS_RadioButton", s.ydhmsChecked);
   ini.writeInteger(kSection, "Panel1.Width", s.panelWidth);
+  if (const std::optional<LifeTableChoice>& choice = s.lifeTableChoice) {
+    ini.writeInteger(kSection, kLocationKey, choice->location.value_or(kWorldCode));
+    ini.writeString(kSection, kSexKey, SexName(choice->sex));
+    ini.writeString(kSection, kBasisKey, BasisName(choice->basis));
+  }
   batch.commit();
 }
 
@@ -55,6 +81,7 @@ ClockSettings ClockSettingsOf(const StoredSettings& stored) {
   ClockSettings settings;
   settings.dateOfBirth = stored.dateOfBirth;
   settings.lifeExpectancy = stored.lifeExpectancy;
+  settings.lifeTableChoice = stored.lifeTableChoice;
   if (stored.ydhmsChecked)
     settings.outputFormat = OutputFormat::Letters;
   else if (stored.colonChecked)
@@ -69,6 +96,7 @@ void PutClockSettings(StoredSettings& stored, const ClockSettings& settings) {
   stored.lifeExpectancy = std::clamp(settings.lifeExpectancy, kMinLifeExpectancy, kMaxLifeExpectancy);
   stored.colonChecked = settings.outputFormat == OutputFormat::Colon;
   stored.ydhmsChecked = settings.outputFormat == OutputFormat::Letters;
+  stored.lifeTableChoice = settings.lifeTableChoice;
 }
 
 }  // namespace orvanta

@@ -10,10 +10,22 @@
 #include <string_view>
 
 #include "clock/span.h"
+#include "lifetable/life_table.h"
 
 namespace orvanta {
 
 class IniFile;
+
+// The choices of the last suggestion from the life tables that was used.
+// The location is nothing where the file's is missing or unknown, and the
+// dialog then takes the locale's territory.
+struct LifeTableChoice {
+  std::optional<int> location;
+  Sex sex = Sex::Both;
+  Basis basis = Basis::Cohort;
+
+  friend bool operator==(const LifeTableChoice&, const LifeTableChoice&) = default;
+};
 
 struct StoredSettings {
   // The outer window's top-left corner and its client size; each keeps the
@@ -32,6 +44,9 @@ struct StoredSettings {
   bool colonChecked = true;
   bool ydhmsChecked = false;
   int panelWidth = 180;
+  // After the nine, and only once a suggestion has been used (or the file
+  // had one of the three entries): a file without them stays without them.
+  std::optional<LifeTableChoice> lifeTableChoice;
 
   friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
 };
@@ -45,6 +60,8 @@ struct ClockSettings {
   int32_t lifeExpectancy = 75;
   // nullopt when neither format is chosen; the clock then counts in colons.
   std::optional<OutputFormat> outputFormat = OutputFormat::Colon;
+  // Set when the user used a suggestion; the clock does not read it.
+  std::optional<LifeTableChoice> lifeTableChoice;
 
   friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
@@ -58,11 +75,15 @@ void PutClockSettings(StoredSettings& stored, const ClockSettings& settings);
 inline constexpr int32_t kMinLifeExpectancy = 1;
 inline constexpr int32_t kMaxLifeExpectancy = 200;
 
-// Missing file, entry or value: that entry's default, nothing reported.
+// Missing file, entry or value: that entry's default, nothing reported. The
+// three life-table entries, life_table_location (a UN code),
+// life_table_sex (both, female, male) and life_table_basis (cohort,
+// period), read as their defaults when unknown or bad.
 // todayText is the date of birth when the file has none.
 StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText);
 
-// Writes the nine entries in order and replaces the file once with all of
+// Writes the nine entries in order, then the three life-table entries when
+// there is a choice, and replaces the file once with all of
 // them. Throws WriteError("Unable to write to <file name>"); the file then
 // keeps every entry it had.
 void WriteStoredSettings(IniFile& ini, const StoredSettings& settings);
