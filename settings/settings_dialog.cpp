@@ -17,6 +17,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "settings/controls.h"
+#include "settings/life_table_dialog.h"
 
 namespace orvanta {
 namespace {
@@ -83,12 +84,14 @@ SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
   createLifeExpectancyRow();
   createFormatButtons();
   createOKButton();
+  createSuggestButton();
 }
 
 void SettingsDialog::layOutContents() {
   createTextBoxes();
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   for (QLabel* label : {dateOfBirthCaption_, dateFormatLabel_, lifeExpectancyCaption_, yearsLabel_}) FitToText(label);
+  suggestButton_->resize(suggestButton_->sizeHint());
   layOut();
 }
 
@@ -117,7 +120,11 @@ void SettingsDialog::layOut() {
   controlsFrame_->resize(bevelRight - 8, 165);
   const int width = std::max(kDesignWidth, bevelRight + 11);
   okButton_->move(128 + (width - kDesignWidth) / 2, 200);
-  setFixedSize(width, kDesignHeight);
+  // The suggestion's button stands beside the number box's row, right of
+  // the frame, which keeps its place and size as every other control does;
+  // the dialog grows to hold it.
+  suggestButton_->move(bevelRight + 8, 75 + (22 - suggestButton_->height()) / 2);
+  setFixedSize(std::max(width, right(suggestButton_) + 8), kDesignHeight);
 }
 
 void SettingsDialog::createDateOfBirthRow() {
@@ -154,7 +161,8 @@ void SettingsDialog::createTextBoxes() {
   lifeExpectancyCaption_->setBuddy(lifeExpectancySpin_);
 
   setTabOrder(dateOfBirthEdit_, lifeExpectancySpin_);
-  setTabOrder(lifeExpectancySpin_, colonRadio_);
+  setTabOrder(lifeExpectancySpin_, suggestButton_);
+  setTabOrder(suggestButton_, colonRadio_);
   setTabOrder(colonRadio_, lettersRadio_);
   setTabOrder(lettersRadio_, okButton_);
   connect(lifeExpectancySpin_, &SpinEdit::textChanged, this, &SettingsDialog::tellEdited);
@@ -192,6 +200,27 @@ void SettingsDialog::createOKButton() {
   okButton_ = makeOKButton(128, 200);
   okButton_->setObjectName(QStringLiteral("okButton"));
   connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::confirmAndClose);
+}
+
+void SettingsDialog::createSuggestButton() {
+  suggestButton_ = new QPushButton(tr("&Suggest..."), this);
+  suggestButton_->setObjectName(QStringLiteral("suggestButton"));
+  suggestButton_->setAccessibleName(tr("Suggest a life expectancy"));
+  suggestButton_->setAccessibleDescription(tr("From the United Nations' life tables"));
+  suggestButton_->setAutoDefault(false);
+  suggestButton_->move(8 + 305 + 8, 75);
+  connect(suggestButton_, &QPushButton::clicked, this, &SettingsDialog::suggestFromLifeTables);
+}
+
+void SettingsDialog::suggestFromLifeTables() {
+  // The tables and the countries' names are read now, not at start-up.
+  if (!lifeTableDialog_) lifeTableDialog_ = new LifeTableDialog(this);
+  lifeTableDialog_->setUp(dateOfBirthText(), lifeTableChoice_);
+  if (lifeTableDialog_->exec() != QDialog::Accepted) return;
+  const std::optional<int32_t> years = lifeTableDialog_->suggestedYears();
+  if (!years) return;
+  lifeTableChoice_ = lifeTableDialog_->choice();
+  setLifeExpectancy(*years);
 }
 
 void SettingsDialog::confirmAndClose() {
@@ -252,6 +281,7 @@ void SettingsDialog::showDateFormat(const QString& format) {
 void SettingsDialog::setSettings(ClockSettings settings) {
   applying_ = true;
   confirmedDateOfBirth_ = QString::fromStdString(settings.dateOfBirth);
+  lifeTableChoice_ = settings.lifeTableChoice;
   setLifeExpectancy(settings.lifeExpectancy);
   // Unchecking first: checking one button unchecks its partner.
   colonRadio_->setChecked(settings.outputFormat == OutputFormat::Colon);
@@ -265,6 +295,7 @@ ClockSettings SettingsDialog::settings() const {
   // A save while the dialog is open may find a number still being typed.
   settings.lifeExpectancy = std::clamp(lifeExpectancy(), kMinLifeExpectancy, kMaxLifeExpectancy);
   settings.outputFormat = outputFormat();
+  settings.lifeTableChoice = lifeTableChoice_;
   return settings;
 }
 

@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace orvanta {
 
+class LifeTableDialog;
 class LimitedLineEdit;
 class PairedRadioButton;
 class SpinEdit;
@@ -78,6 +79,10 @@ class SettingsDialog : public ModalBox {
   void createLifeExpectancyRow();
   void createFormatButtons();
   void createOKButton();
+  void createSuggestButton();
+  // Opens the life tables' suggestion for the date box's text as it stands;
+  // Use puts its number into the number box and keeps its choices.
+  void suggestFromLifeTables();
   void createTextBoxes();
   void layOut();
   // OK's check, then the close; the modal result is OK whatever it finds.
@@ -95,6 +100,8 @@ class SettingsDialog : public ModalBox {
   PairedRadioButton* colonRadio_;               // checked: years:days:hh:mm:ss
   PairedRadioButton* lettersRadio_;             // checked: 36y 291d 04h 14m 30s
   QPushButton* okButton_;                       // checks the date, then closes
+  QPushButton* suggestButton_;                  // opens the life tables' suggestion
+  LifeTableDialog* lifeTableDialog_ = nullptr;  // made when first asked for
 
   QString snapshot_;
   QString confirmedDateOfBirth_;
@@ -102,6 +109,8 @@ class SettingsDialog : public ModalBox {
   QString dateOfBirth_;
   int32_t lifeExpectancy_ = 75;
   QString dateFormat_;
+  // The last suggestion used, handed back with the rest.
+  std::optional<LifeTableChoice> lifeTableChoice_;
   // Set while the window's values go in, which are no edit to tell it of.
   bool applying_ = false;
 };

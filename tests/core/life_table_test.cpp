@@ -1,5 +1,7 @@
 #include "lifetable/life_table.h"
 
+#include "platform/locale_territory.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -215,6 +217,31 @@ TEST(Suggest, FromTheBuiltInTables) {
   const Suggestion female =
       std::get<Suggestion>(Suggest(840, Sex::Female, year{1990} / March / 14, now, Basis::Period));
   EXPECT_GT(female.remaining, s.remaining);
+}
+
+// The country a suggestion starts from: LC_ALL, LC_ADDRESS, LANG, the
+// first one set decides.
+TEST(LocaleTerritory, FirstSetVariableDecides) {
+  const struct {
+    const char *all, *address, *lang;
+    std::optional<std::string> territory;
+  } cases[] = {
+      {nullptr, nullptr, "de_DE.UTF-8", "DE"},
+      {"ja_JP.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "JP"},
+      {"", "pt_br@latin", "fr_FR.UTF-8", "BR"},
+      {"C", "de_DE.UTF-8", nullptr, std::nullopt},
+      {nullptr, nullptr, "de", std::nullopt},
+      {nullptr, nullptr, "es_419.UTF-8", std::nullopt},
+      {nullptr, nullptr, nullptr, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto env = [&](const char* name) -> std::optional<std::string> {
+      const char* value = std::string_view(name) == "LC_ALL" ? c.all : std::string_view(name) == "LC_ADDRESS" ? c.address
+                          : std::string_view(name) == "LANG" ? c.lang : nullptr;
+      return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    EXPECT_EQ(LocaleTerritory(env), c.territory) << (c.lang ? c.lang : "-");
+  }
 }
 
 namespace {
