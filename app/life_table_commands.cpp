@@ -16,8 +16,6 @@ namespace orvanta {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 // Figures as a program reading the output expects them, whatever LC_NUMERIC says.
 std::string Fixed(double value, int decimals) {
   char buffer[64];
@@ -38,27 +36,39 @@ int Refuse(const QString& message) {
 }
 
 int RefuseLocation(const QString& text) {
-  return Refuse(Tr("unknown location '%1'; 'orvanta --locations' lists the codes and names").arg(text));
+  return Refuse(QCoreApplication::translate("CommandLine",
+                                            "unknown location '%1'; 'orvanta --locations' lists the codes and names")
+                    .arg(text));
 }
 
 // The sex, or the line that says it is not one.
 std::optional<Sex> ReadSex(const QString& text, int& status) {
   const std::optional<Sex> sex = ParseSex(text.toStdString());
-  if (!sex) status = Refuse(Tr("unknown sex '%1'; it is female, male or both").arg(text));
+  if (!sex)
+    status =
+        Refuse(QCoreApplication::translate("CommandLine", "unknown sex '%1'; it is female, male or both").arg(text));
   return sex;
 }
 
 int RefusalStatus(const LifeTableRefusal& refusal) {
   const QString subject = QString::fromStdString(refusal.subject);
   switch (refusal.kind) {
-    case LifeTableRefusalKind::UnknownLocation: return RefuseLocation(subject);
-    case LifeTableRefusalKind::UnknownSex: return Refuse(Tr("unknown sex '%1'; it is female, male or both").arg(subject));
-    case LifeTableRefusalKind::UnknownBasis: return Refuse(Tr("unknown basis '%1'; it is cohort or period").arg(subject));
+    case LifeTableRefusalKind::UnknownLocation:
+      return RefuseLocation(subject);
+    case LifeTableRefusalKind::UnknownSex:
+      return Refuse(
+          QCoreApplication::translate("CommandLine", "unknown sex '%1'; it is female, male or both").arg(subject));
+    case LifeTableRefusalKind::UnknownBasis:
+      return Refuse(
+          QCoreApplication::translate("CommandLine", "unknown basis '%1'; it is cohort or period").arg(subject));
     case LifeTableRefusalKind::NotADate:
-      return Refuse(Tr("'%1' is not a date of birth written YYYY-MM-DD").arg(subject));
-    case LifeTableRefusalKind::BirthInFuture: return Refuse(Tr("the date of birth %1 is after today").arg(subject));
+      return Refuse(
+          QCoreApplication::translate("CommandLine", "'%1' is not a date of birth written YYYY-MM-DD").arg(subject));
+    case LifeTableRefusalKind::BirthInFuture:
+      return Refuse(QCoreApplication::translate("CommandLine", "the date of birth %1 is after today").arg(subject));
     case LifeTableRefusalKind::YearOutOfRange:
-      return Refuse(Tr("the year %1 is outside the tables' 1950 to 2100").arg(subject));
+      return Refuse(
+          QCoreApplication::translate("CommandLine", "the year %1 is outside the tables' 1950 to 2100").arg(subject));
   }
   return 2;
 }
@@ -66,7 +76,9 @@ int RefusalStatus(const LifeTableRefusal& refusal) {
 void Print(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stdout); }
 
 int PrintLifeTable(const std::vector<NamedLocation>& locations, const QString& place, const QStringList& rest) {
-  if (rest.size() != 2) return Refuse(Tr("--life-table takes LOCATION SEX YEAR; see 'orvanta --help'"));
+  if (rest.size() != 2)
+    return Refuse(
+        QCoreApplication::translate("CommandLine", "--life-table takes LOCATION SEX YEAR; see 'orvanta --help'"));
   const NamedLocation* location = FindNamedLocation(locations, place);
   if (!location) return RefuseLocation(place);
   int status = 0;
@@ -75,14 +87,15 @@ int PrintLifeTable(const std::vector<NamedLocation>& locations, const QString& p
   bool isNumber = false;
   const int year = rest[1].toInt(&isNumber, 10);
   if (!isNumber || !rest[1].front().isDigit())
-    return Refuse(Tr("the year '%1' is not a number from 1950 to 2100").arg(rest[1]));
+    return Refuse(
+        QCoreApplication::translate("CommandLine", "the year '%1' is not a number from 1950 to 2100").arg(rest[1]));
   const auto table = PeriodLifeTableFor(location->code, *sex, year);
   if (const auto* refusal = std::get_if<LifeTableRefusal>(&table)) return RefusalStatus(*refusal);
   std::string out = "age\tn\tmx\tqx\tlx\tdx\tLx\tTx\tex\n";
   for (const LifeTableRow& row : std::get<LifeTable>(table)) {
     out += std::to_string(row.age) + '\t' + (row.width ? std::to_string(row.width) : std::string()) + '\t' +
-           Significant(row.mx) + '\t' + Significant(row.qx) + '\t' + Fixed(row.lx, 1) + '\t' + Fixed(row.dx, 1) +
-           '\t' + Fixed(row.Lx, 1) + '\t' + Fixed(row.Tx, 1) + '\t' + Fixed(row.ex, 2) + '\n';
+           Significant(row.mx) + '\t' + Significant(row.qx) + '\t' + Fixed(row.lx, 1) + '\t' + Fixed(row.dx, 1) + '\t' +
+           Fixed(row.Lx, 1) + '\t' + Fixed(row.Tx, 1) + '\t' + Fixed(row.ex, 2) + '\n';
   }
   Print(out);
   return 0;
@@ -90,12 +103,13 @@ int PrintLifeTable(const std::vector<NamedLocation>& locations, const QString& p
 
 int PrintSuggestion(const std::vector<NamedLocation>& locations, const QString& place, const QStringList& rest) {
   if (rest.size() != 2 && rest.size() != 3)
-    return Refuse(Tr("--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see 'orvanta --help'"));
+    return Refuse(QCoreApplication::translate(
+        "CommandLine", "--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see 'orvanta --help'"));
   const NamedLocation* location = FindNamedLocation(locations, place);
   if (!location) return RefuseLocation(place);
   const std::string basis = rest.size() == 3 ? rest[2].toStdString() : std::string(BasisName(Basis::Cohort));
-  const auto answer = SuggestFromText(location->code, rest[0].toStdString(), rest[1].toStdString(), basis,
-                                      CurrentDateTime());
+  const auto answer =
+      SuggestFromText(location->code, rest[0].toStdString(), rest[1].toStdString(), basis, CurrentDateTime());
   if (const auto* refusal = std::get_if<LifeTableRefusal>(&answer)) return RefusalStatus(*refusal);
   const Suggestion& s = std::get<Suggestion>(answer);
   Print("age\tremaining\tage_at_death\tlower_quartile\tmedian\tupper_quartile\n" + Fixed(s.age, 2) + '\t' +
@@ -119,16 +133,22 @@ LifeTableOptions AddLifeTableOptions(QCommandLineParser& parser) {
   LifeTableOptions options{
       QCommandLineOption(
           QStringLiteral("life-table"),
-          Tr("Print the UN's period life table of a location (a code or name from --locations), a sex (female, "
-             "male or both) and a year from 1950 to 2100."),
+          QCoreApplication::translate(
+              "CommandLine",
+              "Print the UN's period life table of a location (a code or name from --locations), a sex (female, "
+              "male or both) and a year from 1950 to 2100."),
           QStringLiteral("LOCATION SEX YEAR")),
       QCommandLineOption(QStringLiteral("suggest"),
-                         Tr("Print the remaining years, the expected age at death and its quartiles for someone "
-                            "born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years "
-                            "ahead (cohort, the default) or those of today (period)."),
+                         QCoreApplication::translate(
+                             "CommandLine",
+                             "Print the remaining years, the expected age at death and its quartiles for someone "
+                             "born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years "
+                             "ahead (cohort, the default) or those of today (period)."),
                          QStringLiteral("LOCATION SEX BIRTHDATE [cohort|period]")),
-      QCommandLineOption(QStringLiteral("locations"),
-                         Tr("List the life tables' locations: the UN code, the ISO 3166 code and the name.")),
+      QCommandLineOption(
+          QStringLiteral("locations"),
+          QCoreApplication::translate("CommandLine",
+                                      "List the life tables' locations: the UN code, the ISO 3166 code and the name.")),
   };
   parser.addOption(options.lifeTable);
   parser.addOption(options.suggest);
@@ -142,11 +162,12 @@ std::optional<int> RunLifeTableCommand(const QCommandLineParser& parser, const L
   const bool locations = parser.isSet(options.locations);
   if (int(lifeTable) + int(suggest) + int(locations) == 0) return std::nullopt;
   if (int(lifeTable) + int(suggest) + int(locations) > 1)
-    return Refuse(Tr("--life-table, --suggest and --locations go one at a time; see 'orvanta --help'"));
+    return Refuse(QCoreApplication::translate(
+        "CommandLine", "--life-table, --suggest and --locations go one at a time; see 'orvanta --help'"));
   const std::vector<NamedLocation> named = NamedLocations();
   if (locations) {
     if (!parser.positionalArguments().isEmpty())
-      return Refuse(Tr("--locations takes no arguments; see 'orvanta --help'"));
+      return Refuse(QCoreApplication::translate("CommandLine", "--locations takes no arguments; see 'orvanta --help'"));
     return PrintLocations(named);
   }
   if (lifeTable) return PrintLifeTable(named, parser.value(options.lifeTable), parser.positionalArguments());

@@ -31,9 +31,12 @@ const std::vector<Location>& LocationTable() {
 
 int SexIndex(Sex sex) {
   switch (sex) {
-    case Sex::Both: return 0;
-    case Sex::Female: return 1;
-    case Sex::Male: return 2;
+    case Sex::Both:
+      return 0;
+    case Sex::Female:
+      return 1;
+    case Sex::Male:
+      return 2;
   }
   return 0;
 }
@@ -65,9 +68,12 @@ std::optional<Sex> ParseSex(std::string_view text) {
 
 std::string_view SexName(Sex sex) {
   switch (sex) {
-    case Sex::Both: return "both";
-    case Sex::Female: return "female";
-    case Sex::Male: return "male";
+    case Sex::Both:
+      return "both";
+    case Sex::Female:
+      return "female";
+    case Sex::Male:
+      return "male";
   }
   return "both";
 }
@@ -163,9 +169,8 @@ Suggestion SuggestFromRates(const RateTable& rates, double age, double yearNow, 
   double remaining = 0;
   for (;;) {
     const double groupEnd = group < kOpenGroup ? AgeGroupStart(group + 1) : kInfinity;
-    const double periodEnd = basis == Basis::Cohort && period < kPeriods - 1
-                                 ? age + (PeriodStartYear(period + 1) - yearNow)
-                                 : kInfinity;
+    const double periodEnd =
+        basis == Basis::Cohort && period < kPeriods - 1 ? age + (PeriodStartYear(period + 1) - yearNow) : kInfinity;
     const double end = std::min(groupEnd, periodEnd);
     const double hazard = rates[period][group];
     // Survival falls as exp(-hazard * t) within the piece: the quartiles in

@@ -148,8 +148,8 @@ void LifeTableDialog::updateAnswer() {
   suggested_.reset();
   QString answer;
   if (!birth_) {
-    answer = tr("The date of birth '%1' does not read as a date, so there is nothing to suggest.")
-                 .arg(dateOfBirthText_);
+    answer =
+        tr("The date of birth '%1' does not read as a date, so there is nothing to suggest.").arg(dateOfBirthText_);
   } else {
     const LifeTableChoice c = choice();
     const auto result = Suggest(c.location.value_or(kWorldCode), c.sex, *birth_, CurrentDateTime(), c.basis);

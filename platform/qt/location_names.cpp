@@ -24,7 +24,8 @@ QHash<int, IsoEntry> ReadIsoCountries(const QString& isoFile) {
   QHash<int, IsoEntry> entries;
   QFile file(isoFile);
   if (!file.open(QIODevice::ReadOnly)) return entries;
-  const QJsonArray countries = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("3166-1")).toArray();
+  const QJsonArray countries =
+      QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("3166-1")).toArray();
   for (const QJsonValue& value : countries) {
     const QJsonObject country = value.toObject();
     bool ok = false;

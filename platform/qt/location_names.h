@@ -11,11 +11,11 @@
 namespace orvanta {
 
 struct NamedLocation {
-  int code = 0;        // the UN's numeric code
-  QString alpha2;      // "DE"; empty without an ISO entry
-  QString alpha3;      // "DEU"
-  QString name;        // in the user's language (the messages locale)
-  QString englishName; // the UN's
+  int code = 0;         // the UN's numeric code
+  QString alpha2;       // "DE"; empty without an ISO entry
+  QString alpha3;       // "DEU"
+  QString name;         // in the user's language (the messages locale)
+  QString englishName;  // the UN's
 };
 
 // Where iso-codes keeps the list.

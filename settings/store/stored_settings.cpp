@@ -31,7 +31,6 @@ std::optional<LifeTableChoice> ReadLifeTableChoice(const IniFile& ini) {
   return choice;
 }
 
-
 }  // namespace
 
 StoredSettings ReadStoredSettings(const IniFile& ini, std::string_view todayText) {

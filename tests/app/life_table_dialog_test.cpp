@@ -81,8 +81,10 @@ void LifeTableDialogTest::defaultsComeFromTheLocale_data() {
   QTest::addColumn<QString>("lang");
   QTest::addColumn<int>("location");
   QTest::newRow("LANG") << QString() << "de_DE.UTF-8" << 276;
-  QTest::newRow("LC_ALL first") << "ja_JP.UTF-8" << "de_DE.UTF-8" << 392;
-  QTest::newRow("C: the world") << "C" << "de_DE.UTF-8" << kWorldCode;
+  QTest::newRow("LC_ALL first") << "ja_JP.UTF-8"
+                                << "de_DE.UTF-8" << 392;
+  QTest::newRow("C: the world") << "C"
+                                << "de_DE.UTF-8" << kWorldCode;
   QTest::newRow("no ISO country") << QString() << "en_XK.UTF-8" << kWorldCode;
 }
 
@@ -120,8 +122,8 @@ void LifeTableDialogTest::useFillsTheBoxAndIsRemembered() {
   QCOMPARE(SpinValue(), years);
   QVERIFY(mainWindow->close());
   const QByteArray file = program_->readSettings();
-  QVERIFY2(file.contains("\nlife_expectancy=" + QByteArray::number(years) +
-                         "\n") && file.endsWith("\nlife_table_location=276\nlife_table_sex=female\nlife_table_basis=period\n"),
+  QVERIFY2(file.contains("\nlife_expectancy=" + QByteArray::number(years) + "\n") &&
+               file.endsWith("\nlife_table_location=276\nlife_table_sex=female\nlife_table_basis=period\n"),
            file.constData());
 
   // The next start offers the same choices, whatever the locale says now.
@@ -147,12 +149,14 @@ void LifeTableDialogTest::cancelLeavesTheBoxAndTheFileAlone() {
 
 void LifeTableDialogTest::aDateThatDoesNotReadOffersNothing() {
   settingsDialog->setDateOfBirthText(QStringLiteral("14.03.1990"));
-  WithSuggestion([](LifeTableDialog* dialog) {
-    QVERIFY(!Child<QPushButton>(dialog, "useButton")->isEnabled());
-    QVERIFY2(dialog->answerText().contains(QStringLiteral("'14.03.1990' does not read as a date")),
-             qPrintable(dialog->answerText()));
-    QVERIFY(!dialog->suggestedYears());
-  }, true);
+  WithSuggestion(
+      [](LifeTableDialog* dialog) {
+        QVERIFY(!Child<QPushButton>(dialog, "useButton")->isEnabled());
+        QVERIFY2(dialog->answerText().contains(QStringLiteral("'14.03.1990' does not read as a date")),
+                 qPrintable(dialog->answerText()));
+        QVERIFY(!dialog->suggestedYears());
+      },
+      true);
 }
 
 QTEST_MAIN(LifeTableDialogTest)

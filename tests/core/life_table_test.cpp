@@ -1,7 +1,5 @@
 #include "lifetable/life_table.h"
 
-#include "platform/locale_territory.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/locale_territory.h"
 
 using namespace orvanta;
 using namespace std::chrono;
@@ -226,18 +226,17 @@ TEST(LocaleTerritory, FirstSetVariableDecides) {
     const char *all, *address, *lang;
     std::optional<std::string> territory;
   } cases[] = {
-      {nullptr, nullptr, "de_DE.UTF-8", "DE"},
-      {"ja_JP.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "JP"},
-      {"", "pt_br@latin", "fr_FR.UTF-8", "BR"},
-      {"C", "de_DE.UTF-8", nullptr, std::nullopt},
-      {nullptr, nullptr, "de", std::nullopt},
-      {nullptr, nullptr, "es_419.UTF-8", std::nullopt},
+      {nullptr, nullptr, "de_DE.UTF-8", "DE"},   {"ja_JP.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "JP"},
+      {"", "pt_br@latin", "fr_FR.UTF-8", "BR"},  {"C", "de_DE.UTF-8", nullptr, std::nullopt},
+      {nullptr, nullptr, "de", std::nullopt},    {nullptr, nullptr, "es_419.UTF-8", std::nullopt},
       {nullptr, nullptr, nullptr, std::nullopt},
   };
   for (const auto& c : cases) {
     const auto env = [&](const char* name) -> std::optional<std::string> {
-      const char* value = std::string_view(name) == "LC_ALL" ? c.all : std::string_view(name) == "LC_ADDRESS" ? c.address
-                          : std::string_view(name) == "LANG" ? c.lang : nullptr;
+      const char* value = std::string_view(name) == "LC_ALL"       ? c.all
+                          : std::string_view(name) == "LC_ADDRESS" ? c.address
+                          : std::string_view(name) == "LANG"       ? c.lang
+                                                                   : nullptr;
       return value ? std::optional<std::string>(value) : std::nullopt;
     };
     EXPECT_EQ(LocaleTerritory(env), c.territory) << (c.lang ? c.lang : "-");
@@ -280,7 +279,8 @@ std::vector<TextTable> ReadText(const std::string& file) {
 // Every table built from the program's compact rates against the same table
 // from the UN's text: the life expectancy at every age within 0.01 year.
 TEST(BuiltInRates, AgreeWithTheText) {
-  const std::pair<const char*, Sex> files[] = {{"mxB5.txt", Sex::Both}, {"mxF5.txt", Sex::Female}, {"mxM5.txt", Sex::Male}};
+  const std::pair<const char*, Sex> files[] = {
+      {"mxB5.txt", Sex::Both}, {"mxF5.txt", Sex::Female}, {"mxM5.txt", Sex::Male}};
   double worst = 0;
   for (const auto& [file, sex] : files) {
     const std::vector<TextTable> text = ReadText(std::string(ORVANTA_WPP_DIR) + "/" + file);
