@@ -273,7 +273,7 @@ menu).</source>
     </message>
     <message>
         <source>&amp;Use %1</source>
-        <translation>%1 <translation>%1 &amp;gebruiken</translation>amp;overnemen</translation>
+        <translation>%1 &amp;overnemen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -305,7 +305,7 @@ menu).</source>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation><translation>&amp;Gebruiken</translation>amp;Overnemen</translation>
+        <translation>&amp;Overnemen</translation>
     </message>
 </context>
 <context>
