@@ -165,14 +165,19 @@ void LifeTableDialog::updateAnswer() {
       const auto whole = [&](double value) { return locale.toString(static_cast<int>(std::floor(value))); };
       const auto before = [&](double value) { return locale.toString(static_cast<int>(std::ceil(value))); };
       suggested_ = std::clamp(static_cast<int32_t>(std::lround(s.ageAtDeath)), kMinLifeExpectancy, kMaxLifeExpectancy);
-      answer = tr("At %1, people like you live on average %2 more years, to the age of %3.")
-                   .arg(whole(s.age), years(s.remaining), years(s.ageAtDeath)) +
-               QLatin1Char(' ') +
-               tr("A quarter of them die before %1, half of them live past %2, and a quarter live past %3.")
-                   .arg(before(s.lowerQuartile), whole(s.median), whole(s.upperQuartile)) +
-               QLatin1Char(' ') +
-               tr("You have lived %1% of that life.")
-                   .arg(locale.toString(static_cast<int>(std::lround(100 * s.age / s.ageAtDeath))));
+      const QString sentences[] = {
+          tr("At %1, people like you live on average %2 more years, to the age of %3.")
+              .arg(whole(s.age), years(s.remaining), years(s.ageAtDeath)),
+          tr("A quarter of them die before %1, half of them live past %2, and a quarter live past %3.")
+              .arg(before(s.lowerQuartile), whole(s.median), whole(s.upperQuartile)),
+          tr("You have lived %1% of that life.")
+              .arg(locale.toString(static_cast<int>(std::lround(100 * s.age / s.ageAtDeath)))),
+      };
+      // A blank between sentences, except after a full-width stop.
+      for (const QString& sentence : sentences) {
+        if (!answer.isEmpty() && !answer.endsWith(QChar(0x3002))) answer += QLatin1Char(' ');
+        answer += sentence;
+      }
     }
   }
   answerLabel_->setText(answer);
