@@ -66,7 +66,7 @@ void LifeTableDialog::createAnswer() {
   answerLabel_ = new QLabel(this);
   answerLabel_->setObjectName(QStringLiteral("answerLabel"));
   answerLabel_->setWordWrap(true);
-  answerLabel_->setAccessibleName(tr("Suggestion"));
+  // No name of its own: a screen reader reads the answer itself.
   answerLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   answerLabel_->setFocusPolicy(Qt::StrongFocus);
   // Room for three sentences whatever the choice, so that the dialog does

@@ -209,7 +209,9 @@ void SettingsDialog::createSuggestButton() {
   suggestButton_->setAccessibleDescription(tr("From the United Nations' life tables"));
   suggestButton_->setAutoDefault(false);
   suggestButton_->move(8 + 305 + 8, 75);
-  connect(suggestButton_, &QPushButton::clicked, this, &SettingsDialog::suggestFromLifeTables);
+  // From the event loop, after the click has returned: a screen reader's
+  // press answers at once rather than when the suggestion closes.
+  connect(suggestButton_, &QPushButton::clicked, this, &SettingsDialog::suggestFromLifeTables, Qt::QueuedConnection);
 }
 
 void SettingsDialog::suggestFromLifeTables() {

@@ -264,10 +264,6 @@ menu).</source>
         <translation>&amp;Tassi di mortalità:</translation>
     </message>
     <message>
-        <source>Suggestion</source>
-        <translation>Suggerimento</translation>
-    </message>
-    <message>
         <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
         <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
     </message>

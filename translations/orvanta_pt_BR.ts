@@ -264,10 +264,6 @@ menu).</source>
         <translation>&amp;Taxas de mortalidade:</translation>
     </message>
     <message>
-        <source>Suggestion</source>
-        <translation>Sugestão</translation>
-    </message>
-    <message>
         <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
         <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
     </message>

@@ -264,10 +264,6 @@ menu).</source>
         <translation>死亡率(&amp;D):</translation>
     </message>
     <message>
-        <source>Suggestion</source>
-        <translation>建议</translation>
-    </message>
-    <message>
         <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
         <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
     </message>
