@@ -4,13 +4,13 @@
 // answer, its label laid out and painted), and the whole --life-table
 // process from its start to its end. Runs under the offscreen platform.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "settings/life_table_dialog.h"
 

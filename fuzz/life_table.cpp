@@ -1,11 +1,12 @@
 // The life table and the suggestion on any rates the built-in code can hold
 // (2^-20 to 2^1.33 per person-year), any age to 255 and any year from 1950
 // on: both bases, and the invariants a survival curve cannot break.
+#include "lifetable/life_table.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "fuzz/fuzz_check.h"
-#include "lifetable/life_table.h"
 #include "lifetable/life_table_data.h"
 
 using namespace orvanta;

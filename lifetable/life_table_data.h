@@ -25,7 +25,13 @@ struct LocationEntry {
 // Sorted by code.
 extern const std::size_t kLocationCount;
 extern const LocationEntry kLocationEntries[];
-// [location][sex: both, female, male][period: 1950-1955 ...][age group: 0, 1-4, 5-9 ... 100+]
-extern const std::uint16_t kRateCodes[];
+// [location][sex: both, female, male][period: 1950-1955 ...][age group: 0, 1-4, 5-9 ... 100+],
+// then zeros to a whole window. Aligned to kRateWindow and as long as whole
+// windows: a page fault maps the pages around it that the file has in
+// memory, up to 64 kB aligned, and the rates then share no such window with
+// the read-only data the program touches at start-up; their pages stay on
+// disk until a table is read.
+inline constexpr std::size_t kRateWindow = 65536;
+alignas(kRateWindow) extern const std::uint16_t kRateCodes[];
 
 }  // namespace orvanta::lifetable_data

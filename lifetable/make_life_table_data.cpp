@@ -152,7 +152,13 @@ int main(int argc, char** argv) {
          "const std::size_t kLocationCount = "
       << bySex[0].size() << ";\n\nconst LocationEntry kLocationEntries[] = {\n";
   for (const Location& location : bySex[0]) out << "    {" << location.code << ", " << Literal(location.name) << "},\n";
-  out << "};\n\nconst std::uint16_t kRateCodes[] = {\n";
+  // Whole windows of the kernel's fault-around to themselves, so that the
+  // program's other read-only data, touched at start-up, maps no page of
+  // the rates with it (see life_table_data.h).
+  const size_t codes = bySex[0].size() * 3 * kGroups * kPeriods;
+  const size_t window = orvanta::lifetable_data::kRateWindow / sizeof(uint16_t);
+  out << "};\n\nalignas(kRateWindow) const std::uint16_t kRateCodes[" << (codes + window - 1) / window * window
+      << "] = {\n";
   for (size_t i = 0; i < bySex[0].size(); ++i) {
     for (const auto& sex : bySex) {
       out << "   ";
