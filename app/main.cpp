@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
+#include "platform/date_text.h"
 #include "platform/locale_values.h"
 #include "platform/session_bus.h"
 #include "platform/qt/translations.h"
@@ -84,9 +86,25 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   return orvanta::RunLifeTableCommand(parser, lifeTable);
 }
 
+void IgnoreSignal(int) {}
+
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose default
+// ends the program in the middle of a save, with nothing saved or said.
+// Caught, the write fails with EFBIG and the save reports it as it does any
+// file it cannot write. A handler rather than SIG_IGN, since an ignored
+// signal would stay ignored in the programs started from here.
+void CatchFileSizeSignal() {
+  struct sigaction action {};
+  action.sa_handler = IgnoreSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  CatchFileSizeSignal();
   QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
   if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
 
@@ -119,7 +137,16 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   // Before any window is made: each reads its texts when it is made.
   orvanta::InstallTranslations(app);
-  orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory()));
+  std::string replacedShortDate;
+  orvanta::SetCurrentLocale(orvanta::LoadLocaleValues(orvanta::SettingsDirectory(), &replacedShortDate));
+  if (!replacedShortDate.empty())
+    std::fprintf(stderr, "orvanta: %s\n",
+                 QCoreApplication::translate(
+                     "Locale", "win.ini's short date format \"%1\" does not read back its own dates; using \"%2\".")
+                     .arg(QString::fromStdString(replacedShortDate),
+                          QString::fromStdString(orvanta::FullYearDateFormat(orvanta::CurrentLocale().sShortDate)))
+                     .toLocal8Bit()
+                     .constData());
 
   // The main window makes its dialogs; none shows yet.
   orvanta::MainWindow* window = new orvanta::MainWindow;
@@ -133,7 +160,11 @@ int main(int argc, char** argv) {
                        .arg(QString::fromStdString(error))
                        .toLocal8Bit()
                        .constData());
-    QCoreApplication::quit();
+    // exit, not quit: quit closes every window first, and the settings
+    // dialog's close is the user's OK, whose check of the date may open a
+    // box that waits. exit ends every event loop, a box's too, and no new
+    // one starts; what had to be kept is saved already.
+    QCoreApplication::exit(0);
   });
   const orvanta::DisplayLossGuard displayLoss = WatchForDisplayLoss(window);
 

@@ -302,8 +302,11 @@ void MainWindow::loadSettings() {
   // window manager puts the frame there when it maps the window.
   move(x(), stored.windowTop);
   move(stored.windowLeft, y());
-  setClientSize(stored.clientWidth, clientHeight());
-  setClientSize(clientWidth(), stored.clientHeight);
+  // A size's low 16 bits may read as zero or less (100000 reads as -31072),
+  // which no window can take: the window keeps its own, and the first tick
+  // sizes it to the values as always.
+  if (stored.clientWidth > 0) setClientSize(stored.clientWidth, clientHeight());
+  if (stored.clientHeight > 0) setClientSize(clientWidth(), stored.clientHeight);
   loadedPosition_ = QPoint(stored.windowLeft, stored.windowTop);
   QPoint corner = loadedPosition_;
   if (WindowPositionIsKnown()) {
@@ -318,7 +321,7 @@ void MainWindow::loadSettings() {
   settings_ = ClockSettingsOf(stored);
   settingsDialog_->setDateOfBirthText(QString::fromStdString(settings_.dateOfBirth));
   settingsDialog_->setSettings(settings_);
-  valuePanel_->resize(stored.panelWidth, valuePanel_->height());
+  if (stored.panelWidth > 0) valuePanel_->resize(stored.panelWidth, valuePanel_->height());
 }
 
 void MainWindow::saveSettings() {
@@ -445,7 +448,7 @@ void MainWindow::setAgeText(const std::string& text) { ageValue_->setText(QStrin
 void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setText(QString::fromStdString(text)); }
 
 void MainWindow::setDateOfBirthBoxText(const std::string& text) {
-  settingsDialog_->setDateOfBirthText(QString::fromStdString(text));
+  settingsDialog_->offerDateOfBirth(QString::fromStdString(text));
 }
 
 void MainWindow::showDateError(const EConvertError& error) { ShowPlainMessage(ErrorText(error)); }

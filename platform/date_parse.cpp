@@ -130,4 +130,19 @@ TDateTime ParseShortDate(string_view text, const LocaleValues& locale, int curre
   return Parse(text, locale, [currentYear] { return currentYear; });
 }
 
+bool ShortDateReadsBack(const LocaleValues& locale) {
+  // Days past 12 and below it, in months of one and two digits, years of
+  // three and four.
+  constexpr int kDates[][3] = {{2038, 1, 19}, {1990, 3, 14}, {2024, 12, 31}, {2000, 10, 5}, {999, 2, 1}, {9999, 11, 30}};
+  for (const auto& [year, month, day] : kDates) {
+    const TDateTime date = EncodeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    try {
+      if (ParseShortDate(ShortDateTextFullYear(date, locale), locale, year) != date) return false;
+    } catch (const EConvertError&) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace orvanta

@@ -28,6 +28,12 @@ std::string ShortDateText(TDateTime date, const LocaleValues& locale);
 // read back as the same day whatever the century.
 std::string FullYearDateFormat(std::string_view format);
 
+// Whether the dates the program writes in the locale's short date format,
+// the year in full, read back as the same days, judged on a few dates of
+// years 100 and later whose day and month tell apart every order. A format
+// of month names ("mmm-mmm") or stray characters ("%-dd") does not.
+bool ShortDateReadsBack(const LocaleValues& locale);
+
 // The date in the short date format widened by FullYearDateFormat.
 std::string ShortDateTextFullYear(TDateTime date);
 std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale);

@@ -9,6 +9,7 @@
 
 #include "platform/locale_codeset.h"
 #include "platform/locale_holders.h"
+#include "platform/numeric_short_date.h"
 #include "platform/strftime_letters.h"
 #include "platform/strftime_walk.h"
 
@@ -86,8 +87,6 @@ std::string CodesetOf(int category) {
 // day, month and year, in an order the parser knows, with the same one
 // separator character between them (blanks around it are allowed, as the
 // parser skips them) and nothing before or after but blanks.
-enum class DatePart { None, Day, Month, Year };
-
 DatePart PartOf(char letter) {
   switch (letter) {
     case 'd':
@@ -162,31 +161,6 @@ DateFormatShape ShapeOf(std::string_view dFmt) {
   return shape;
 }
 
-// The numeric form for a locale whose own format the parser cannot read
-// back: the locale's first of day, month and year, the rest in the order
-// the parser gives it, two-digit day and month, four-digit year, and the
-// locale's separator when it is one plain character, else "/". The
-// separator is written as itself, so the format shows what to type.
-void DeriveShortDate(const DateFormatShape& shape, LocaleValues& locale) {
-  char separator = '/';
-  if (!shape.otherBetween && shape.between.size() == 1 && IsSeparatorCandidate(shape.between.front()) &&
-      !NeedsQuoting(shape.between.front()) && shape.between.front() != '\'')
-    separator = shape.between.front();
-  const std::string s(1, separator);
-  switch (shape.parts.front()) {
-    case DatePart::Year:
-      locale.sShortDate = "yyyy" + s + "mm" + s + "dd";
-      break;
-    case DatePart::Day:
-      locale.sShortDate = "dd" + s + "mm" + s + "yyyy";
-      break;
-    default:
-      locale.sShortDate = "mm" + s + "dd" + s + "yyyy";
-      break;
-  }
-  locale.sDate = separator;
-}
-
 }  // namespace
 
 LangInfo ReadLangInfo() {
@@ -214,7 +188,7 @@ LocaleValues LocaleFromLangInfo(const LangInfo& info) {
     locale.sShortDate = StrftimeToLetters(info.dFmt);
     locale.sDate = shape.separator;
   } else if (!shape.parts.empty()) {
-    DeriveShortDate(shape, locale);
+    UseNumericShortDate(shape.parts.front(), shape.otherBetween ? std::string_view() : shape.between, locale);
   }
   if (const char separator = FirstSeparator(info.tFmt); separator != '\0') locale.sTime = separator;
   ReadHourStyle(info.tFmt, locale);

@@ -22,11 +22,11 @@ std::string TimeFormat(const LocaleValues& locale, const char* minutesAndSeconds
 std::string LongTimeFormat(const LocaleValues& locale) { return TimeFormat(locale, ":mm:ss"); }
 std::string ShortTimeFormat(const LocaleValues& locale) { return TimeFormat(locale, ":mm"); }
 
-LocaleValues LoadLocaleValues(const std::string& settingsDir) {
+LocaleValues LoadLocaleValues(const std::string& settingsDir, std::string* replacedShortDate) {
   if (!settingsDir.empty()) {
     const std::filesystem::path winIni = std::filesystem::path(settingsDir) / "win.ini";
     std::error_code error;
-    if (std::filesystem::is_regular_file(winIni, error)) return LocaleFromIntl(IniFile(winIni.string()));
+    if (std::filesystem::is_regular_file(winIni, error)) return LocaleFromIntl(IniFile(winIni.string()), replacedShortDate);
   }
   return LocaleFromLangInfo(ReadLangInfo());
 }

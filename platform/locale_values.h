@@ -30,8 +30,10 @@ std::string LongTimeFormat(const LocaleValues& locale);
 std::string ShortTimeFormat(const LocaleValues& locale);
 
 // win.ini's [intl] in settingsDir when the file exists, else the C library's
-// locale (setlocale(LC_ALL, "") must have run), else the defaults.
-LocaleValues LoadLocaleValues(const std::string& settingsDir);
+// locale (setlocale(LC_ALL, "") must have run), else the defaults. Where the
+// win.ini's short date format gave way to the numeric form (see
+// LocaleFromIntl), replacedShortDate, when given, receives it as written.
+LocaleValues LoadLocaleValues(const std::string& settingsDir, std::string* replacedShortDate = nullptr);
 
 // The process-wide values; the defaults until set.
 const LocaleValues& CurrentLocale();

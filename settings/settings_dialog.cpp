@@ -150,6 +150,7 @@ void SettingsDialog::createTextBoxes() {
   dateOfBirthEdit_->setAccessibleDescription(dateFormat_);
   dateOfBirthEdit_->setText(std::exchange(dateOfBirth_, QString()));
   dateOfBirthCaption_->setBuddy(dateOfBirthEdit_);
+  connect(dateOfBirthEdit_, &QLineEdit::textChanged, this, [this] { dateOffered_ = false; });
 
   lifeExpectancySpin_ = new SpinEdit(kMinLifeExpectancy, kMaxLifeExpectancy, this);
   lifeExpectancySpin_->setObjectName(QStringLiteral("lifeExpectancySpin"));
@@ -239,10 +240,18 @@ void SettingsDialog::reject() { confirmAndClose(); }
 QString SettingsDialog::dateOfBirthText() const { return dateOfBirthEdit_ ? dateOfBirthEdit_->text() : dateOfBirth_; }
 
 void SettingsDialog::setDateOfBirthText(const QString& text) {
-  if (dateOfBirthEdit_)
+  if (dateOfBirthEdit_) {
     dateOfBirthEdit_->setText(text);
-  else
+  } else {
+    // As the box's own change of text does.
+    if (dateOfBirth_ != text) dateOffered_ = false;
     dateOfBirth_ = text;
+  }
+}
+
+void SettingsDialog::offerDateOfBirth(const QString& text) {
+  setDateOfBirthText(text);
+  dateOffered_ = true;
 }
 
 int32_t SettingsDialog::lifeExpectancy() const {
@@ -301,7 +310,10 @@ ClockSettings SettingsDialog::settings() const {
   return settings;
 }
 
-void SettingsDialog::rememberOpeningDate() { snapshot_ = dateOfBirthText(); }
+void SettingsDialog::rememberOpeningDate() {
+  snapshot_ = dateOfBirthText();
+  snapshotOffered_ = dateOffered_;
+}
 
 namespace {
 
@@ -322,15 +334,18 @@ void SettingsDialog::confirm() {
   if (lifeExpectancySpin_) lifeExpectancySpin_->setValue(lifeExpectancySpin_->value());
   try {
     ParseShortDate(dateOfBirthText().toStdString());
-    confirmedDateOfBirth_ = dateOfBirthText();
+    // The clock's offer reads, but only the user's own date replaces theirs.
+    if (!dateOffered_) confirmedDateOfBirth_ = dateOfBirthText();
     return;
   } catch (const EConvertError& error) {
     ShowPlainMessage(ErrorText(error));
     setDateOfBirthText(snapshot_);
+    dateOffered_ = snapshotOffered_;
   }
   // The text the box gives back may itself be one that does not read (the
-  // file's, under another locale); then the last confirmed date stays.
-  if (ReadsAsDate(dateOfBirthText())) confirmedDateOfBirth_ = dateOfBirthText();
+  // file's, under another locale) or the clock's offer; then the last
+  // confirmed date stays.
+  if (!dateOffered_ && ReadsAsDate(dateOfBirthText())) confirmedDateOfBirth_ = dateOfBirthText();
 }
 
 }  // namespace orvanta

@@ -36,6 +36,10 @@ class SettingsDialog : public ModalBox {
   QString dateOfBirthText() const;
   // The text as given, never cut by the typing limit.
   void setDateOfBirthText(const QString& text);
+  // The clock's offer after a date of birth that does not read: the box
+  // shows it, but it is no confirmation. Until the box's text changes again
+  // (typed, pasted or set), a close keeps the date last confirmed.
+  void offerDateOfBirth(const QString& text);
   // The number box's value as read: its text parsed, not clamped.
   int32_t lifeExpectancy() const;
   // Clamped to 1..200, as the number box's own setter does.
@@ -104,6 +108,9 @@ class SettingsDialog : public ModalBox {
   LifeTableDialog* lifeTableDialog_ = nullptr;  // made when first asked for
 
   QString snapshot_;
+  // The box holds the clock's offer, untouched since; and so it did at the opening.
+  bool dateOffered_ = false;
+  bool snapshotOffered_ = false;
   QString confirmedDateOfBirth_;
   // The boxes' values and the date box's description until the boxes are made.
   QString dateOfBirth_;

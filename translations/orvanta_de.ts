@@ -80,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>Das kurze Datumsformat &quot;%1&quot; aus win.ini liest die eigenen Daten nicht zurück; verwendet wird &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unknown error</source>

@@ -80,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>win.ini の短い日付形式 &quot;%1&quot; は自身の日付を読み戻せません。&quot;%2&quot; を使います。</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unknown error</source>

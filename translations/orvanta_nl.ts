@@ -80,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>De korte datumnotatie &quot;%1&quot; uit win.ini leest haar eigen datums niet terug; &quot;%2&quot; wordt gebruikt.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unknown error</source>

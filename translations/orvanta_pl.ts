@@ -80,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>Krótki format daty &quot;%1&quot; z win.ini nie odczytuje własnych dat; używany jest &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unknown error</source>

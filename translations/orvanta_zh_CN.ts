@@ -80,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>Locale</name>
+    <message>
+        <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
+        <translation>win.ini 的短日期格式 &quot;%1&quot; 无法读回自身写出的日期；改用 &quot;%2&quot;。</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unknown error</source>

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QAccessible>
@@ -6,6 +7,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 
@@ -71,12 +73,15 @@ class MainWindowTest : public QObject {
   void theTimerGoesOnWhileATicksBoxIsOpen();
   void loadReadsEachEntryAsWritten_data();
   void loadReadsEachEntryAsWritten();
+  void storedSizeThatReadsAsNoneIsLeftToTheWindow_data();
+  void storedSizeThatReadsAsNoneIsLeftToTheWindow();
   void closeWritesExactlyTheNineEntries();
   void settingsKeptWhileTheDialogIsUnopened();
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen_data();
   void failedWriteShowsTheErrorAndKeepsTheWindowOpen();
   void windowAndMenuAreAsDesigned();
   void terminationSignalSavesTheSettings();
+  void terminationSignalTellsAFailedSave_data();
   void terminationSignalTellsAFailedSave();
   void shutdownSaveTakesTheControlsAndTellsAFailure();
   void shutdownBeforeTheFileIsLoadedWritesNothing();
@@ -304,6 +309,36 @@ void MainWindowTest::loadReadsEachEntryAsWritten() {
   QCOMPARE(QString::fromStdString(mainWindow->clockState().dateOfBirthText), settingsDialog->dateOfBirthText());
 }
 
+void MainWindowTest::storedSizeThatReadsAsNoneIsLeftToTheWindow_data() {
+  QTest::addColumn<QByteArray>("entry");
+  // Each one's low 16 bits read as zero or less.
+  for (const char* entry :
+       {"window_ClientWidth=100000", "window_ClientWidth=-1", "window_ClientWidth=2147483646",
+        "window_ClientWidth=2147483600", "window_ClientWidth=0", "window_ClientHeight=100000",
+        "window_ClientHeight=-1", "window_ClientHeight=65536", "Panel1.Width=-31072", "Panel1.Width=0"})
+    QTest::newRow(entry) << QByteArray(entry);
+}
+
+void MainWindowTest::storedSizeThatReadsAsNoneIsLeftToTheWindow() {
+  QFETCH(QByteArray, entry);
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("Negative sizes")));
+  Program program;
+  program.clock.set(year{1998} / March / 15, 13, 45, 30);
+  program.writeSettings("[]\n" + entry + "\n");
+  program.start();
+  QVERIFY(mainWindow->clientWidth() > 0);
+  QVERIFY(mainWindow->clientHeight() > 0);
+  QVERIFY(Child<QFrame>(mainWindow, "valuePanel")->width() > 0);
+  // The first tick sizes the window as it does after any file.
+  mainWindow->onTick();
+  const QSize own(mainWindow->clientWidth(), mainWindow->clientHeight());
+  program.restart();
+  program.writeSettings("[]\n");
+  program.start();
+  mainWindow->onTick();
+  QCOMPARE(QSize(mainWindow->clientWidth(), mainWindow->clientHeight()), own);
+}
+
 // The dialog's boxes are made when it first opens; until then it holds their
 // values itself, with the boxes' rules, and hands them on at the opening.
 void MainWindowTest::settingsKeptWhileTheDialogIsUnopened() {
@@ -482,17 +517,47 @@ void MainWindowTest::terminationSignalSavesTheSettings() {
   QCOMPARE(content.count('\n'), 10);
 }
 
-void MainWindowTest::terminationSignalTellsAFailedSave() {
+void MainWindowTest::terminationSignalTellsAFailedSave_data() {
+  QTest::addColumn<bool>("sizeLimit");
   // A plain file where the settings directory belongs: nothing can be
   // written, whoever runs the test.
+  QTest::newRow("directory is a file") << false;
+  // A file-size limit of nothing (ulimit -f 0): each write fails, and the
+  // old file stays as it was.
+  QTest::newRow("file-size limit") << true;
+}
+
+void MainWindowTest::terminationSignalTellsAFailedSave() {
+  QFETCH(bool, sizeLimit);
   QTemporaryDir home;
-  QFile blocker(home.filePath(QStringLiteral("orvanta")));
-  QVERIFY(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  QTemporaryDir runtime;
+  const QString old = home.filePath(QStringLiteral("orvanta/orvanta.ini"));
   QProcess program;
+  if (sizeLimit) {
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("orvanta")));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[]\nlife_expectancy=80\n");
+    file.close();
+    program.setChildProcessModifier([] {
+      const rlimit none{0, 0};
+      ::setrlimit(RLIMIT_FSIZE, &none);
+    });
+  } else {
+    QFile blocker(home.filePath(QStringLiteral("orvanta")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+  }
+  QTemporaryDir runtime;
   RunUntilTerminated(program, home.path(), runtime.path());
   if (QTest::currentTestFailed()) return;
+  if (sizeLimit) {
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[]\nlife_expectancy=80\n"));
+    QCOMPARE(QDir(home.filePath(QStringLiteral("orvanta")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("orvanta.ini")});
+  }
   // The offscreen platform has its say too; the program's line is the last.
   const QByteArray err = program.readAllStandardError();
   QVERIFY2(err.endsWith("\norvanta: The settings were not saved: Unable to write to orvanta.ini.\n") ||

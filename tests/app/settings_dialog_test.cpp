@@ -153,7 +153,7 @@ void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce() {
 
 // A date that reads in one locale and not in another: the clock reacts as it
 // does to any unreadable date, but the file keeps what the user had until the
-// user confirms a date that reads.
+// user gives a date that reads.
 void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
   LocaleValues german;
   german.sDate = '.';
@@ -193,11 +193,45 @@ void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
     QVERIFY(!mainWindow->clockState().invalidDate);
   });
 
-  // Confirming the offered date (it reads) makes it the one kept.
+  // The offered date reads, but it is the clock's, not the user's: a close
+  // of the untouched box, or one after a change of the number or the format
+  // only, keeps the file's date; the same date typed by the user replaces it.
+  const std::pair<const char*, std::function<void()>> closes[] = {
+      {"OK", [] { QTest::mouseClick(Child<QPushButton>(settingsDialog, "okButton"), Qt::LeftButton); }},
+      {"window closed", [] { settingsDialog->windowHandle()->close(); }},
+      {"number changed",
+       [] {
+         settingsDialog->setLifeExpectancy(80);
+         settingsDialog->close();
+       }},
+      {"format changed",
+       [] {
+         Child<PairedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
+         settingsDialog->close();
+       }},
+      {"a bad date typed",
+       [] {
+         TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("abc"));
+         OnNextModal(CloseBox);
+         settingsDialog->close();
+         QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("3/15/1998"));
+       }},
+  };
+  for (const auto& [how, close] : closes) {
+    startWith(kept);
+    OnNextModal(CloseBox);
+    mainWindow->onTick();
+    WithSettingsDialog(close);
+    QVERIFY(mainWindow->close());
+    QVERIFY2(program_->readSettings().contains("\ndate_of_birth=14.03.1990\n"), how);
+  }
   startWith(kept);
   OnNextModal(CloseBox);
   mainWindow->onTick();
-  WithSettingsDialog([] { settingsDialog->close(); });
+  WithSettingsDialog([] {
+    TypeInto(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), QStringLiteral("3/15/1998"));
+    settingsDialog->close();
+  });
   QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("\ndate_of_birth=3/15/1998\n"));
 }

@@ -422,16 +422,63 @@ TEST(LocaleFromIntl, ReadsTheIntlSection) {
   EXPECT_EQ(LocaleFromIntl(IniFile::FromContent("")), LocaleValues{});
 
   const IniFile long_ = IniFile::FromContent(
-      "[intl]\nsShortDate=dd/mm/yyyy 'and more'\n"
+      "[intl]\nsShortDate=dd/mm/yyyy      'and more'\n"
       "sLongDate=dddd, mmmm d, yyyy 'is a long date'\n"
       "s1159=morning!\ns2359=afternoon\niTime=2\n");
   EXPECT_EQ(LocaleFromIntl(long_), With([](LocaleValues& v) {
-              v.sShortDate = "dd/mm/yyyy 'and";
+              // Cut, it reads back: only blanks follow the year.
+              v.sShortDate = "dd/mm/yyyy     ";
               v.sLongDate = "dddd, mmmm d, yyyy 'is a long d";
               v.s1159 = "morning";
               v.s2359 = "afterno";
               v.iTime = 2;
             }));
+}
+
+// A short date format whose own dates do not read back would have the
+// program refuse the date of birth it offered: it gives way to the numeric
+// form in its own order, with the character between its first two parts.
+TEST(LocaleFromIntl, FormatThatDoesNotReadItsDatesBackGivesWayToTheNumericForm) {
+  struct Case {
+    const char* intl;
+    const char* shortDate;  // nullptr: kept as written
+    char separator;
+  };
+  const Case cases[] = {
+      {"sShortDate=mmm-mmm", "mm-dd-yyyy", '-'},
+      {"sShortDate=%-dd-yyyyy-%-mmm", "dd-mm-yyyy", '-'},
+      {"sShortDate=dddd d mmmm yyyy", "dd/mm/yyyy", '/'},
+      {"sShortDate='Born' yyyy/m/d", "yyyy/mm/dd", '/'},
+      {"sDate=.\nsShortDate=mmmm/yyyy", "mm.dd.yyyy", '.'},
+      // Dashes where the separator is the default "/".
+      {"sShortDate=yyyy-mm-dd", "yyyy-mm-dd", '-'},
+      // A separator the parser takes for a digit.
+      {"sDate=1\nsShortDate=d/m/yy", "dd/mm/yyyy", '/'},
+      {"sShortDate=yy", "yyyy/mm/dd", '/'},
+      {"sShortDate=d-h-m", "dd/mm/yyyy", '/'},
+      // No day, month or year at all: the defaults.
+      {"sShortDate=hh:nn", "m/d/yy", '/'},
+      {"sShortDate=\"abc\"", "m/d/yy", '/'},
+      // Formats that read back stay as written.
+      {"sDate=.\nsShortDate=dd.MM.yyyy", nullptr, '.'},
+      {"sDate=-\nsShortDate=yyyy-mm-dd", nullptr, '-'},
+      {"sShortDate=d/m/yy", nullptr, '/'},
+      {"sShortDate=m/d/yyyy' '", nullptr, '/'},
+  };
+  for (const Case& c : cases) {
+    const IniFile ini = IniFile::FromContent(std::string("[intl]\n") + c.intl + "\n");
+    std::string replaced;
+    const LocaleValues v = LocaleFromIntl(ini, &replaced);
+    // As the holder keeps it: the first 15 characters.
+    const std::string written(CutToCharacters(ini.readString("intl", "sShortDate", ""), 15));
+    EXPECT_EQ(v.sShortDate, c.shortDate ? c.shortDate : written) << c.intl;
+    EXPECT_EQ(v.sDate, c.separator) << c.intl;
+    EXPECT_EQ(replaced, c.shortDate ? written : "") << c.intl;
+    EXPECT_EQ(ReadBackFailure(v, ""), "") << c.intl;
+    // The date the box is offered is one the parser takes.
+    const TDateTime today = EncodeDate(2038, 1, 19);
+    EXPECT_EQ(ParseShortDate(ShortDateTextFullYear(today, v), v, 2038), today) << c.intl;
+  }
 }
 
 TEST(LoadLocaleValues, PrefersWinIniInTheSettingsDirectory) {

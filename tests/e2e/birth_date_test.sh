@@ -2,7 +2,8 @@
 # The date of birth and the life expectancy as a user meets them under a
 # real window manager (openbox): the settings dialog closed with Alt+F4
 # checks and clamps as OK does, a date that does not read in this locale
-# stays in the file while the clock goes on, the dead state shows the age at
+# stays in the file while the clock goes on and the dialog opens and closes,
+# a termination signal ends the program whatever the dialog holds, the dead state shows the age at
 # the last second of the day of death, and a long paste into the number box
 # does not hold the dialog up.
 E2E_ARGUMENTS="program grab artefacts" E2E_START="xvfb openbox"
@@ -75,8 +76,23 @@ wait_gone orvanta || fail "locale: Enter left the box open"
 main=$(wait_window "$main_title")
 wait_repaints "$main" 3 || fail "locale: the date and time stand still"
 "$grab" "$main" "$artefacts/birth_date_unreadable.png" || fail "screenshot"
+# The dialog opened and closed untouched: today's date, which the box was
+# offered, is no date the user gave.
+setup=$(open_settings "$main")
+xdotool key alt+F4
+wait_gone "$setup_title" || fail "locale: the dialog is still open"
 exit_through_menu "$main"
 expect_entry "date_of_birth=14.03.1990" locale
+
+# SIGTERM while the dialog holds a date that does not read: the program
+# ends at once with no box, and the file keeps the date last confirmed.
+start_with "date_of_birth=1/1/1960" "life_expectancy=75"
+main=$(wait_window "$main_title")
+setup=$(open_settings "$main")
+keys_handled "$setup" 6 xdotool key Tab ctrl+a a b c || fail "term: the keys were not handled"
+kill -TERM "$PROGRAM_PID"
+wait_exit || fail "term: exit code $?"
+expect_entry "date_of_birth=1/1/1960" term
 
 # Born 1/1/1900 with 75 years: dead, and the age is the one the last second
 # of 1 January 1975 showed.
