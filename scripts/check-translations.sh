@@ -4,20 +4,30 @@
 #    text of the code missing, none left that the code no longer has);
 #  - lrelease finds no unfinished and no untranslated entry.
 # Prints what is wrong and fails when anything is.
+# Usage: scripts/check-translations.sh [LUPDATE LRELEASE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-QT_BIN=${QT_BIN:-$(qtpaths6 --query QT_HOST_LIBEXECS 2>/dev/null || echo /usr/lib/qt6/libexec)}
-lupdate=$(command -v lupdate 2>/dev/null || true)
-lrelease=$(command -v lrelease 2>/dev/null || true)
-for dir in "$QT_BIN" /usr/lib/qt6/bin /usr/lib/qt6/libexec; do
-  [ -z "$lupdate" ] && [ -x "$dir/lupdate" ] && lupdate=$dir/lupdate
-  [ -z "$lrelease" ] && [ -x "$dir/lrelease" ] && lrelease=$dir/lrelease
+# The Qt 6 tools, as the build found them (the test passes them); by hand,
+# the ones in Qt 6's own directory. Never the lupdate on PATH: where Qt 5's
+# tools are installed too, that is qtchooser's wrapper for Qt 5.
+if (($# == 2)); then
+  lupdate=$1
+  lrelease=$2
+elif (($# == 0)); then
+  qt_bin=$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)
+  lupdate=$qt_bin/lupdate
+  lrelease=$qt_bin/lrelease
+else
+  echo "usage: $0 [LUPDATE LRELEASE]" >&2
+  exit 2
+fi
+for tool in "$lupdate" "$lrelease"; do
+  [ -x "$tool" ] || {
+    echo "$tool is not there: Qt 6's lupdate and lrelease are needed (Debian: qt6-l10n-tools)" >&2
+    exit 1
+  }
 done
-[ -n "$lupdate" ] && [ -n "$lrelease" ] || {
-  echo "lupdate and lrelease are needed (Debian: qt6-l10n-tools)" >&2
-  exit 1
-}
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (build-fuzz) and runs each for a
-# bounded time: scripts/fuzz.sh [seconds-per-target] [target...]
+# Builds the tree with clang (build-fuzz), the libFuzzer targets among it,
+# and runs each target for a bounded time:
+#   scripts/fuzz.sh [seconds-per-target] [target...]
 #
 # New corpus entries go to build-fuzz/corpus/<target>, seeded from the
 # committed fuzz/corpus/<target>, which is only read. FUZZ_MERGE=1 merges what
@@ -18,7 +19,12 @@ mapfile -t ALL_TARGETS < fuzz/targets.txt
 TARGETS=("$@")
 if ((${#TARGETS[@]} == 0)); then TARGETS=("${ALL_TARGETS[@]}"); fi
 
-cmake --preset fuzz >/dev/null
+# The tree is built whole (the program, its tests and benchmarks too), so
+# that it keeps building with clang as well as with g++; in CI, warnings
+# are errors here as in the other builds.
+WERROR=OFF
+if [ "${CI:-}" = "true" ]; then WERROR=ON; fi
+cmake --preset fuzz -DORVANTA_WERROR="$WERROR" >/dev/null
 cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-6}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}

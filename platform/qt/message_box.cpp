@@ -9,7 +9,6 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextBoundaryFinder>
@@ -25,30 +24,30 @@ QString& TitleHolder() {
   return title;
 }
 
-// Lets a word wider than maxWidth break anywhere: a zero-width space after
-// each of its characters. The label wraps at blanks only and would cut such
-// a word at its right edge.
+// Lets a piece of text wider than maxWidth break anywhere: a zero-width
+// space after each of its characters. The label wraps only where the
+// line-breaking rules allow (at blanks, after a path's slashes) and would
+// cut such a piece at its right edge. Only those pieces change, so a long
+// path, which breaks after its slashes, is shown and copied as it is.
 QString BreakableText(const QString& text, const QFontMetrics& metrics, int maxWidth) {
-  static const QRegularExpression kWord(QStringLiteral("\\S+"));
   QString out;
-  qsizetype done = 0;
-  for (const QRegularExpressionMatch& word : kWord.globalMatch(text)) {
-    out += text.mid(done, word.capturedStart() - done);
-    done = word.capturedEnd();
-    const QString piece = word.captured();
-    if (metrics.horizontalAdvance(piece) <= maxWidth) {
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  for (qsizetype end = lines.toNextBoundary(); end != -1; end = lines.toNextBoundary()) {
+    const QString piece = text.mid(start, end - start);
+    start = end;
+    if (metrics.horizontalAdvance(piece.trimmed()) <= maxWidth) {
       out += piece;
       continue;
     }
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
-    qsizetype start = 0;
-    for (qsizetype end = characters.toNextBoundary(); end != -1; end = characters.toNextBoundary()) {
-      out += piece.mid(start, end - start);
-      out += QChar(0x200B);
-      start = end;
+    qsizetype from = 0;
+    for (qsizetype to = characters.toNextBoundary(); to != -1; to = characters.toNextBoundary()) {
+      out += piece.mid(from, to - from);
+      if (!piece.at(from).isSpace()) out += QChar(0x200B);
+      from = to;
     }
   }
-  out += text.mid(done);
   return out;
 }
 

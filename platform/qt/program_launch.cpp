@@ -1,7 +1,7 @@
 #include "platform/qt/program_launch.h"
 
 #include <fcntl.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +18,12 @@
 namespace orvanta {
 namespace {
 
+// A pidfd for the child, or -1 where the kernel has none (before 5.3). The
+// system call is made directly: Debian 12's C library before 2.36-9+deb12u15
+// declares pidfd_open without C linkage, so a C++ program calling it does
+// not link there.
+int OpenPidfd(pid_t child) { return static_cast<int>(::syscall(SYS_pidfd_open, child, 0)); }
+
 // Reaps one child of ours when it ends and hands on how it ended. The
 // child's pidfd turns readable when it ends; a kernel without pidfds is
 // asked five times a second instead. It belongs to the application, so a
@@ -25,7 +31,7 @@ namespace {
 class EndWatcher final : public QObject {
  public:
   EndWatcher(pid_t child, std::function<void(const ProgramEnd&)> onEnd)
-      : QObject(QCoreApplication::instance()), child_(child), pidfd_(::pidfd_open(child, 0)), onEnd_(std::move(onEnd)) {
+      : QObject(QCoreApplication::instance()), child_(child), pidfd_(OpenPidfd(child)), onEnd_(std::move(onEnd)) {
     if (pidfd_ >= 0) {
       notifier_ = new QSocketNotifier(pidfd_, QSocketNotifier::Read, this);
       connect(notifier_, &QSocketNotifier::activated, this, &EndWatcher::reap);

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/about_dialog.h"
@@ -24,6 +26,7 @@
 #include "fixture.h"
 #include "platform/free_memory.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 
@@ -158,6 +161,9 @@ class DialogsTest : public QObject {
   void viewerEndingWithAFailureIsReported_data();
   void viewerEndingWithAFailureIsReported();
   void clockTicksOnWhileTheViewerRuns();
+  void viewerIsWatchedThroughAPidfd();
+  void longTextsInTheInformationBoxAreWrappedWhole_data();
+  void longTextsInTheInformationBoxAreWrappedWhole();
   void catalogBesideTheProgramIsOpened();
   void textFilesInADirectoryNotInUtf8KeepTheirBytes();
   void missingCatalogShowsTheMessageAndStartsNothing();
@@ -531,6 +537,80 @@ void DialogsTest::clockTicksOnWhileTheViewerRuns() {
   QVERIFY(boxes.seen[0].text.endsWith(QStringLiteral("says the action failed (exit code 4).")));
   QVERIFY(boxes.seen[0].text.contains(QString::fromUtf8(ReadmePath())));
   QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
+}
+
+// The open descriptors of this process that are pidfds.
+int OpenPidfds() {
+  int count = 0;
+  for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+    char target[64] = {};
+    const QByteArray link = QByteArrayLiteral("/proc/self/fd/") + fd.toLatin1();
+    if (::readlink(link.constData(), target, sizeof target - 1) > 0 && std::string_view(target) == "anon_inode:[pidfd]")
+      ++count;
+  }
+  return count;
+}
+
+// Where the kernel has pidfds, the viewer's end is waited for on one, not
+// polled for; once it has ended, the pidfd is closed.
+void DialogsTest::viewerIsWatchedThroughAPidfd() {
+  const int probe = static_cast<int>(::syscall(SYS_pidfd_open, ::getpid(), 0));
+  if (probe < 0) QSKIP("this kernel has no pidfds");
+  ::close(probe);
+  Program program;
+  program.start();
+  FakeViewer viewer(0, QStringLiteral("0"), true);
+  const int before = OpenPidfds();
+  mainWindow->viewReadme();
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
+  QCOMPARE(OpenPidfds(), before + 1);
+  viewer.release();
+  QTRY_COMPARE_WITH_TIMEOUT(OpenPidfds(), before, 10000);
+}
+
+void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("asWritten");
+  QString deep;
+  for (int i = 0; i < 12; ++i) deep += QStringLiteral("/a-directory-of-some-depth-%1").arg(i);
+  QTest::newRow("deep path") << QStringLiteral("The file %1/orvanta.txt could not be opened.").arg(deep) << true;
+  QTest::newRow("path with blanks")
+      << QStringLiteral("The file /home/a user/%1/orvanta.txt could not be opened.").arg(deep) << true;
+  // A piece that breaks nowhere still stands whole, broken between its letters.
+  QTest::newRow("one long word") << QStringLiteral("The file %1 could not be opened.").arg(QString(300, QLatin1Char('x')))
+                                 << false;
+}
+
+// The box wraps at half the screen's width, where the line-breaking rules
+// allow, and shows every character: a path (the build tree's, a user's
+// home) is neither cut at the box's edge nor changed in the text one copies.
+void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole() {
+  QFETCH(QString, text);
+  QFETCH(bool, asWritten);
+  Program program;
+  program.start();
+  const int wrapWidth = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+  QString shown;
+  bool fits = false;
+  int lineHeights = 0;
+  OnNextModal([&](QWidget* modal) {
+    const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    shown = label->text();
+    const QFontMetrics metrics(label->font());
+    const QRect laidOut = metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, shown);
+    fits = label->width() <= wrapWidth && laidOut.width() <= label->width() && laidOut.height() <= label->height();
+    lineHeights = laidOut.height() / metrics.lineSpacing();
+    modal->close();
+  });
+  ShowInformation(text);
+  QVERIFY2(fits, qPrintable(shown));
+  QVERIFY(lineHeights >= 2);
+  if (asWritten) {
+    QCOMPARE(shown, text);
+  } else {
+    QCOMPARE(shown.remove(QChar(0x200B)), text);
+  }
 }
 
 void DialogsTest::catalogBesideTheProgramIsOpened() {

@@ -476,8 +476,9 @@ void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes_data() {
                  {"insert", PasteRoute::Insert},
                  {"drop", PasteRoute::Drop},
                  {"input method", PasteRoute::InputMethod}};
-  for (const auto& [name, route] : kRoutes) {
-    const auto row = [name](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what); };
+  for (const auto& entry : kRoutes) {
+    const PasteRoute route = entry.route;
+    const auto row = [name = entry.name](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what); };
     row("letters and digits") << route << "" << false << "1a2b"
                               << "12";
     row("signs and separator kept") << route << "" << false << "+7.5-"

@@ -2,8 +2,9 @@
 # Watches the panel across a whole minute, as a person would: the wall clock
 # is set (libfaketime) before 06:00:00, where the time left of someone born
 # today passes 12:00:00, and once the clock ticks and the fake time is a few
-# seconds short of it, the panel is read four times a second until the minute
-# has passed. No value may read ":60", and each value must move on by one
+# seconds short of it, the panel is read four times a second until it reads
+# past the minute (a reader beside the screenshots looks at the newest one),
+# for a minute at most. No value may read ":60", and each value must move on by one
 # second a tick: none skipped, none shown twice.
 E2E_ARGUMENTS="program grab artefacts" E2E_START=xvfb
 . "$(dirname "$0")/lib.sh"
@@ -27,15 +28,51 @@ readings_from=$((started_at + 15000))
 (($(now_ms) < readings_from)) ||
   fail "the clock started only $(($(now_ms) - started_at)) ms after the program, past 05:59:55"
 until (($(now_ms) >= readings_from)); do sleep 0.05; done
-for i in $(seq -w 1 40); do
-  date +%s%3N >"$E2E_TMP/shot$i.at"
-  "$grab" "$win" "$E2E_TMP/shot$i.png" || fail "screenshot $i"
-  sleep 0.15  # the sampling interval, on purpose: four readings a second
-done
-cp "$E2E_TMP/shot20.png" "$artefacts/minute_panel.png"
 
 # Time left and age add up to the whole life, 27393.75 days.
 readonly kLife=$((2739375 * 864))
+# past_minute PNG SCRATCH: true when the panel reads, consistently, 06:00:02
+# or later in both the time left (as the age) and the date and time.
+past_minute() {
+  local lines left age clock
+  mapfile -t lines < <(read_panel "$1" "$2")
+  left=$(span_seconds_of "${lines[1]:-}")
+  age=$(span_seconds_of "${lines[2]:-}")
+  [ -n "$left" ] && [ -n "$age" ] && ((left + age == kLife && age >= 21602)) || return 1
+  clock=$(clock_time_of "${lines[0]:-}")
+  [ -n "$clock" ] && (($(seconds_of "$clock") >= 21602))
+}
+
+past="$E2E_TMP/past_minute" sampling="$E2E_TMP/sampling"
+: >"$sampling"
+(
+  while [ -e "$sampling" ]; do
+    newest=$(ls "$E2E_TMP"/shot*.png 2>/dev/null | tail -1 || true)
+    if [ -n "$newest" ] && past_minute "$newest" "$E2E_TMP/reader_input.png"; then
+      : >"$past"
+      break
+    fi
+    sleep 0.2
+  done
+) &
+reader=$!
+at_exit "rm -f '$sampling'; wait $reader"
+sampling_ends=$(($(now_ms) + 60000))
+shots=0
+until [ -e "$past" ]; do
+  (($(now_ms) < sampling_ends)) || fail "the panel did not read past 06:00:02 in a minute of screenshots"
+  shots=$((shots + 1))
+  shot=$E2E_TMP/shot$(printf %04d "$shots")
+  date +%s%3N >"$shot.at"
+  # Whole before the reader sees it.
+  "$grab" "$win" "$E2E_TMP/grabbing.png" || fail "screenshot $shots"
+  mv "$E2E_TMP/grabbing.png" "$shot.png"
+  sleep 0.15  # the sampling interval, on purpose: four readings a second
+done
+rm -f "$sampling"
+wait "$reader"
+cp "$shot.png" "$artefacts/minute_panel.png"
+
 readings=0 unread=0 shown="" clock_steps=""
 last_at=0 last_clock_at=0 last_left=""
 last_age="" last_clock="" first_age=""

@@ -3,10 +3,11 @@
 # panel, the grey window and the black captions all drop out), enlarged and
 # handed to tesseract. Sourced after lib.sh.
 
-# read_panel PNG: prints what the panel shows, one value a line, in the
-# order date and time, time left, age.
+# read_panel PNG [SCRATCH]: prints what the panel shows, one value a line, in
+# the order date and time, time left, age. SCRATCH is the enlarged picture's
+# file, for a reader running beside another.
 read_panel() {
-  local shot=$1 text="$E2E_TMP/ocr_input.png"
+  local shot=$1 text=${2:-$E2E_TMP/ocr_input.png}
   convert "$shot" -channel RGB -separate -delete 2 -compose minus_src -composite -negate \
     -resize 300% -threshold 50% "$text"
   OMP_THREAD_LIMIT=1 tesseract "$text" - --psm 6 -c tessedit_char_whitelist='0123456789:/ apm' 2>/dev/null | sed '/^[[:space:]]*$/d'

@@ -12,6 +12,13 @@ if [ -z "${ORVANTA_ZONE_TEST_NS:-}" ]; then
   # namespace of our own (-r) grants the mount.
   user_ns=()
   [ "$(id -u)" -eq 0 ] || user_ns=(--map-root-user)
+  # A root that is no mount point (a chroot made by hand, not bind-mounted
+  # onto itself as schroot does) cannot be made private, and a mount over
+  # /etc/localtime could then reach the system outside: no test there.
+  unshare --mount --propagation private "${user_ns[@]}" true 2>/dev/null || {
+    echo "FAIL: no private mount namespace to be had here (in a chroot, bind-mount its directory onto itself)" >&2
+    exit 1
+  }
   ORVANTA_ZONE_TEST_NS=1 exec unshare --mount --propagation private "${user_ns[@]}" bash "$0" "$@"
 fi
 
