@@ -41,15 +41,6 @@ int RefuseLocation(const QString& text) {
                     .arg(text));
 }
 
-// The sex, or the line that says it is not one.
-std::optional<Sex> ReadSex(const QString& text, int& status) {
-  const std::optional<Sex> sex = ParseSex(text.toStdString());
-  if (!sex)
-    status =
-        Refuse(QCoreApplication::translate("CommandLine", "unknown sex '%1'; it is female, male or both").arg(text));
-  return sex;
-}
-
 int RefusalStatus(const LifeTableRefusal& refusal) {
   const QString subject = QString::fromStdString(refusal.subject);
   switch (refusal.kind) {
@@ -81,9 +72,8 @@ int PrintLifeTable(const std::vector<NamedLocation>& locations, const QString& p
         QCoreApplication::translate("CommandLine", "--life-table takes LOCATION SEX YEAR; see 'orvanta --help'"));
   const NamedLocation* location = FindNamedLocation(locations, place);
   if (!location) return RefuseLocation(place);
-  int status = 0;
-  const std::optional<Sex> sex = ReadSex(rest[0], status);
-  if (!sex) return status;
+  const std::optional<Sex> sex = ParseSex(rest[0].toStdString());
+  if (!sex) return RefusalStatus({LifeTableRefusalKind::UnknownSex, rest[0].toStdString()});
   bool isNumber = false;
   const int year = rest[1].toInt(&isNumber, 10);
   if (!isNumber || !rest[1].front().isDigit())
