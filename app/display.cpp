@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display_choice.h"
+#include "platform/desktop/display_choice.h"
 #include "platform/env_lookup.h"
 
 namespace orvanta {

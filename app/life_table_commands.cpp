@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lifetable/life_table.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_time.h"
 #include "platform/qt/location_names.h"
 
 namespace orvanta {

@@ -18,11 +18,11 @@
 #include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
-#include "platform/date_text.h"
-#include "platform/locale_values.h"
-#include "platform/session_bus.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/locale_values.h"
+#include "platform/desktop/session_bus.h"
 #include "platform/qt/translations.h"
-#include "platform/settings_dir.h"
+#include "platform/storage/settings_dir.h"
 #include "settings/store/stored_settings.h"
 
 namespace {
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
                  QCoreApplication::translate(
                      "Locale", "win.ini's short date format \"%1\" does not read back its own dates; using \"%2\".")
                      .arg(QString::fromStdString(replacedShortDate),
-                          QString::fromStdString(orvanta::FullYearDateFormat(orvanta::CurrentLocale().sShortDate)))
+                          QString::fromStdString(orvanta::FullYearDateFormat(orvanta::CurrentLocale().shortDateFormat)))
                      .toLocal8Bit()
                      .constData());
 

@@ -4,29 +4,24 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
-#include <vector>
 
 #include "app/value_label.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
-#include "dialogs/text_files.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/locale_values.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/locale_values.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
-#include "platform/window_reach.h"
+#include "platform/qt/text_files.h"
+#include "platform/storage/ini_file.h"
 #include "settings/settings_dialog.h"
 #include "settings/store/stored_settings.h"
 
@@ -119,15 +114,22 @@ void MainWindow::createDialogs() {
   settingsDialog_ = new SettingsDialog(kProductName, this);
   aboutDialog_ = new AboutDialog(kProductName, this);
   helpDialog_ = new HelpDialog(kProductName, this);
-  // The format shows from the next tick, the dialog still open; the number
-  // is what a save during the dialog writes; the date of birth changes only
-  // when the dialog hands its copy back.
-  connect(settingsDialog_, &SettingsDialog::settingsEdited, this, [this](const ClockSettings& edited) {
-    settings_.lifeExpectancy = edited.lifeExpectancy;
-    settings_.outputFormat = edited.outputFormat;
+  // The format shows from the next tick, the dialog still open; the date of
+  // birth and the number change only when the dialog hands its copy back.
+  connect(settingsDialog_, &SettingsDialog::settingsEdited, this,
+          [this](const ClockSettings& edited) { settings_.outputFormat = edited.outputFormat; });
+  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this, [this](ClockSettings confirmed) {
+    // The clock counts from the date as the box shows it. After the clock's
+    // own offer that is the offered date, which the dialog does not take for
+    // the user's: its copy, which a save writes, keeps theirs.
+    confirmed.dateOfBirth = settingsDialog_->dateOfBirthText().toStdString();
+    applySettings(confirmed);
   });
-  connect(settingsDialog_, &SettingsDialog::settingsConfirmed, this,
-          [this](const ClockSettings& confirmed) { settings_ = confirmed; });
+}
+
+void MainWindow::applySettings(const ClockSettings& settings) {
+  settings_ = settings;
+  dateOfBirthInvalid_ = false;
 }
 
 // Each caption and its value share one hint, read when the window is made,
@@ -255,40 +257,6 @@ void MainWindow::setClientSize(int width, int height) {
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
-// The clock counts from the date as the date box shows it, which after an
-// unreadable date is the one it offered, not yet confirmed.
-void MainWindow::copySettingsToClock() {
-  state_.dateOfBirthText = settingsDialog_->dateOfBirthText().toStdString();
-  state_.lifeExpectancy = static_cast<int16_t>(settings_.lifeExpectancy);
-}
-
-void MainWindow::setSettingsPath(const QString& path) { settingsFile_ = QFile::encodeName(path).toStdString(); }
-
-namespace {
-
-// Wayland tells a client neither where its window is nor lets it choose.
-bool WindowPositionIsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-// Where a window whose outer frame would be `frame` opens, judged against the
-// screens' areas free of panels and docks.
-QPoint CornerInReach(const QRect& frame) {
-  std::vector<PixelRect> areas;
-  std::size_t primary = 0;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen == QGuiApplication::primaryScreen()) primary = areas.size();
-    const QRect area = screen->availableGeometry();
-    areas.push_back({area.x(), area.y(), area.width(), area.height()});
-  }
-  const PixelPoint corner = CornerInReach({frame.x(), frame.y(), frame.width(), frame.height()}, areas, primary);
-  return {corner.left, corner.top};
-}
-
-// Ticks that may still find the window unframed: with no window manager
-// there is never a frame to wait for.
-constexpr int kReachChecks = 10;
-
-}  // namespace
-
 void MainWindow::loadSettings() {
   // Today's date is worked out before the file is read, so the default is
   // ready whatever the file holds. The year is written in full so that the
@@ -307,17 +275,7 @@ void MainWindow::loadSettings() {
   // sizes it to the values as always.
   if (stored.clientWidth > 0) setClientSize(stored.clientWidth, clientHeight());
   if (stored.clientHeight > 0) setClientSize(clientWidth(), stored.clientHeight);
-  loadedPosition_ = QPoint(stored.windowLeft, stored.windowTop);
-  QPoint corner = loadedPosition_;
-  if (WindowPositionIsKnown()) {
-    // The frame is not known before the window manager maps the window, so
-    // the place is judged first by the window alone, and again once a tick
-    // finds it framed (see keepInReach).
-    corner = CornerInReach(QRect(loadedPosition_, frameGeometry().size()));
-    if (corner != loadedPosition_) move(corner);
-    reachChecksLeft_ = kReachChecks;
-  }
-  if (QWindow* window = windowHandle()) window->setFramePosition(corner);
+  placement_.open(*this, QPoint(stored.windowLeft, stored.windowTop));
   settings_ = ClockSettingsOf(stored);
   settingsDialog_->setDateOfBirthText(QString::fromStdString(settings_.dateOfBirth));
   settingsDialog_->setSettings(settings_);
@@ -329,12 +287,15 @@ void MainWindow::saveSettings() {
   // cannot be written, so the user learns the settings are not kept.
   if (settingsFile_.empty()) throw WriteError(std::string(kSettingsFileName));
   StoredSettings stored;
-  const QPoint corner = WindowPositionIsKnown() ? windowCorner() : loadedPosition_;
+  const QPoint corner = placement_.cornerToSave(windowCorner());
   stored.windowTop = corner.y();
   stored.windowLeft = corner.x();
   stored.clientWidth = clientWidth();
   stored.clientHeight = clientHeight();
-  PutClockSettings(stored, settings_);
+  // The dialog's copy: the settings in force with the edits of the number
+  // and the format it has not handed back yet (its date of birth is the
+  // confirmed one).
+  PutClockSettings(stored, settingsDialog_->settings());
   stored.panelWidth = valuePanel_->width();
   IniFile ini(settingsFile_);
   WriteStoredSettings(ini, stored);
@@ -342,14 +303,13 @@ void MainWindow::saveSettings() {
 
 void MainWindow::onFirstShow() {
   loadSettings();
-  copySettingsToClock();
 
   SetApplicationTitle(kProductName);
   setWindowTitle(kProductName);
   setToolTip(QString());
   // No start-up show command reaches a program here: the window opens normal.
-  settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().sShortDate));
-  state_.invalidDate = false;
+  settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().shortDateFormat));
+  dateOfBirthInvalid_ = false;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -360,14 +320,35 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
-void MainWindow::onTick() { RunTick(state_, *this); }
+void MainWindow::onTick() {
+  // One reading of the clock serves the whole tick.
+  const TDateTime now = CurrentDateTime();
+  const TickInput input{settings_.dateOfBirth, static_cast<int16_t>(settings_.lifeExpectancy), settings_.outputFormat,
+                        dateOfBirthInvalid_};
+  showTick(ComputeTick(input, now, CurrentLocale(), texts_));
+}
+
+// A label whose text is unchanged does nothing, so nothing repaints.
+void MainWindow::showTick(const TickResult& result) {
+  timeLeftValue_->setText(QString::fromStdString(result.timeLeft));
+  if (result.age) ageValue_->setText(QString::fromStdString(*result.age));
+  dateTimeValue_->setText(QString::fromStdString(result.dateTime));
+  sizePanelToLabels();
+  sizeWindowToPanel();
+  if (result.dateError) {
+    // The flag goes up before the box opens: ticks that run inside the
+    // box's own loop must not report the same text again.
+    dateOfBirthInvalid_ = true;
+    settingsDialog_->offerDateOfBirth(QString::fromStdString(result.offeredDate));
+    ShowPlainMessage(ErrorText(*result.dateError));
+  }
+}
 
 void MainWindow::openSettings() {
-  // The dialog edits a copy of the window's settings.
+  // The dialog edits a copy of the window's settings and hands it back as
+  // it closes (applySettings).
   settingsDialog_->setSettings(settings_);
   settingsDialog_->exec();
-  copySettingsToClock();
-  state_.invalidDate = false;
 }
 
 void MainWindow::exitProgram() { close(); }
@@ -379,7 +360,6 @@ void MainWindow::showAbout() {
   // continuously.
   tickTimer_->stop();
   aboutDialog_->exec();
-  copySettingsToClock();
   tickTimer_->start(1000);
 }
 
@@ -440,19 +420,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // instead, since the server may be gone.
 QPoint MainWindow::windowCorner() const { return shuttingDown_ ? lastCorner_ : pos(); }
 
-std::optional<OutputFormat> MainWindow::outputFormat() { return settings_.outputFormat; }
-
-// A label whose text is unchanged does nothing, so nothing repaints.
-void MainWindow::setTimeLeftText(const std::string& text) { timeLeftValue_->setText(QString::fromStdString(text)); }
-void MainWindow::setAgeText(const std::string& text) { ageValue_->setText(QString::fromStdString(text)); }
-void MainWindow::setCurrentDateText(const std::string& text) { dateTimeValue_->setText(QString::fromStdString(text)); }
-
-void MainWindow::setDateOfBirthBoxText(const std::string& text) {
-  settingsDialog_->offerDateOfBirth(QString::fromStdString(text));
-}
-
-void MainWindow::showDateError(const EConvertError& error) { ShowPlainMessage(ErrorText(error)); }
-
 void MainWindow::sizePanelToLabels() {
   int width = 0;
   for (const ValueLabel* label : {dateTimeValue_, timeLeftValue_, ageValue_})
@@ -463,23 +430,7 @@ void MainWindow::sizePanelToLabels() {
 void MainWindow::sizeWindowToPanel() {
   setClientSize(timeLeftCaption_->x() + valuePanel_->x() + valuePanel_->width(),
                 2 * valuePanel_->y() + valuePanel_->height());
-  if (reachChecksLeft_ > 0) keepInReach();
-}
-
-// The stored place judged again with the frame the window manager gave and
-// the size the tick gave: a frame higher than the window alone may leave a
-// moved window partly off the screen, and a window manager may move a window
-// too big for the screen out of reach. A stored place that is kept stays
-// wherever the user or the window manager put the window, while that is in
-// reach. The file keeps its values until the next save.
-void MainWindow::keepInReach() {
-  const QWindow* window = windowHandle();
-  const bool framed = window && !window->frameMargins().isNull();
-  reachChecksLeft_ = framed ? 0 : reachChecksLeft_ - 1;
-  const QRect frame = frameGeometry();
-  const QPoint corner = CornerInReach(QRect(loadedPosition_, frame.size()));
-  if (corner == loadedPosition_ && CornerInReach(frame) == frame.topLeft()) return;
-  if (frame.topLeft() != corner) move(corner);
+  placement_.recheck(*this);
 }
 
 }  // namespace orvanta

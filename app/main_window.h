@@ -1,7 +1,8 @@
 // The main window: three caption labels, the black value panel with its three
 // self-sizing labels, the menu and the one-second timer. It routes the menu
-// commands, runs the show and close sequences and implements the tick's view;
-// the tick's arithmetic lives in the clock library.
+// commands, runs the show and close sequences, owns the settings in force and
+// applies each tick's result; the tick's arithmetic lives in the clock
+// library.
 #pragma once
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <string>
 
+#include "app/window_placement.h"
 #include "clock/clock_tick.h"
 #include "settings/store/stored_settings.h"
 
@@ -24,20 +26,27 @@ class HelpDialog;
 class SettingsDialog;
 class ValueLabel;
 
-class MainWindow : public QMainWindow, public TickView {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Made at start-up with its three dialogs, none of them shown.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  ClockState& clockState() { return state_; }
+  // The settings in force: what the clock counts with. A save writes the
+  // settings dialog's copy of them, with the edits it has not handed back
+  // and the date of birth the user gave (not the clock's offer).
+  const ClockSettings& settings() const { return settings_; }
+  // The settings the dialog hands back: in force from the next tick, and
+  // the date of birth is read afresh.
+  void applySettings(const ClockSettings& settings);
+  // The date of birth in force did not read and was reported; the clock
+  // shows the invalid-date text until the settings are next applied.
+  bool dateOfBirthInvalid() const { return dateOfBirthInvalid_; }
   // Where the settings file lives; set before the window is shown. The file
   // name is kept as the bytes the system gives, which need not be UTF-8; an
   // empty one means there is nowhere to keep the settings.
-  void setSettingsPath(const QString& path);
   void setSettingsFile(std::string path) { settingsFile_ = std::move(path); }
-  const std::string& settingsFile() const { return settingsFile_; }
 
   int clientWidth() const;
   int clientHeight() const;
@@ -63,16 +72,8 @@ class MainWindow : public QMainWindow, public TickView {
   // empty text when the file was written.
   std::string saveForShutdown();
 
-  // TickView
-  const ClockTexts& texts() const override { return texts_; }
-  std::optional<OutputFormat> outputFormat() override;
-  void setTimeLeftText(const std::string& text) override;
-  void setAgeText(const std::string& text) override;
-  void setCurrentDateText(const std::string& text) override;
-  void setDateOfBirthBoxText(const std::string& text) override;
-  void showDateError(const EConvertError& error) override;
-  void sizePanelToLabels() override;
-  void sizeWindowToPanel() override;
+  // The tick's words and unit letters in the user's language.
+  const ClockTexts& texts() const { return texts_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,9 +91,10 @@ class MainWindow : public QMainWindow, public TickView {
   static QString timeLeftHint();
   static QString ageHint();
   static QString dateTimeHint();
-  void copySettingsToClock();
+  void showTick(const TickResult& result);
+  void sizePanelToLabels();
+  void sizeWindowToPanel();
   QPoint windowCorner() const;
-  void keepInReach();
 
   QLabel* dateTimeCaption_;    // caption "Date / Time :"
   QLabel* timeLeftCaption_;    // caption "Time Left :"; its left starts the window's width rule
@@ -114,18 +116,15 @@ class MainWindow : public QMainWindow, public TickView {
   AboutDialog* aboutDialog_;
   HelpDialog* helpDialog_;
 
-  // The settings as the user last confirmed them, with the dialog's edits
-  // of the number and the format as they happen; what a save writes.
+  // The settings the clock counts with: as the file gave them or the dialog
+  // last handed them back (the date as its box showed it), with the dialog's
+  // choice of format as it happens.
   ClockSettings settings_;
+  bool dateOfBirthInvalid_ = false;
   // The tick's words and unit letters in the user's language, read once.
   ClockTexts texts_;
-  ClockState state_;
   std::string settingsFile_;
-  // The outer corner the settings file gave, written back unchanged where the
-  // window system cannot say where the window is.
-  QPoint loadedPosition_;
-  // Ticks left that check the opening place against the window's real frame.
-  int reachChecksLeft_ = 0;
+  WindowPlacement placement_;
   bool firstShown_ = false;
   bool shuttingDown_ = false;
   std::string shutdownError_;

@@ -9,30 +9,15 @@
 
 #include "clock/clock_tick.h"
 #include "clock/span.h"
-#include "platform/date_text.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 
 using namespace orvanta;
 
 namespace {
 
 using namespace std::chrono;
-
-// Keeps what a tick writes, as the labels would; an assignment of an equal
-// string costs no allocation, as a label whose text is unchanged.
-class StoringView final : public TickView {
- public:
-  std::optional<OutputFormat> outputFormat() override { return OutputFormat::Colon; }
-  void setTimeLeftText(const std::string& text) override { timeLeft = text; }
-  void setAgeText(const std::string& text) override { age = text; }
-  void setCurrentDateText(const std::string& text) override { currentDate = text; }
-  void setDateOfBirthBoxText(const std::string& text) override { dateBox = text; }
-  void showDateError(const EConvertError& e) override { error = e.message(); }
-  void sizePanelToLabels() override {}
-  void sizeWindowToPanel() override {}
-
-  std::string timeLeft, age, currentDate, dateBox, error;
-};
 
 constexpr year_month_day kToday = year{1998} / March / 15;
 constexpr int kNowMs = ((13 * 60 + 45) * 60 + 30) * 1000;
@@ -56,19 +41,25 @@ class ClockFixture {
   int32_t ms_ = kNowMs;
 };
 
+// A tick as the window runs it: one reading of the clock, then the texts.
+TickResult Tick(const TickInput& input, const ClockTexts& texts) {
+  return ComputeTick(input, CurrentDateTime(), CurrentLocale(), texts);
+}
+
 void BM_WholeTick(benchmark::State& state) {
   ClockFixture clock;
-  ClockState clockState{kDateOfBirth, kLifeExpectancy, false};
-  StoringView view;
-  RunTick(clockState, view);
-  if (view.timeLeft != "36:291:04:14:30" || view.age != "38:74:13:45:30" || view.currentDate != "3/15/98 1:45:30 pm") {
-    state.SkipWithError(("unexpected texts: " + view.timeLeft + " | " + view.age + " | " + view.currentDate).c_str());
+  const TickInput input{kDateOfBirth, kLifeExpectancy, OutputFormat::Colon, false};
+  const ClockTexts texts;
+  const TickResult first = Tick(input, texts);
+  if (first.timeLeft != "36:291:04:14:30" || first.age != "38:74:13:45:30" || first.dateTime != "3/15/98 1:45:30 pm") {
+    state.SkipWithError(
+        ("unexpected texts: " + first.timeLeft + " | " + first.age.value_or("") + " | " + first.dateTime).c_str());
     return;
   }
   for (auto _ : state) {
     clock.advance();
-    RunTick(clockState, view);
-    benchmark::DoNotOptimize(view.timeLeft.data());
+    TickResult result = Tick(input, texts);
+    benchmark::DoNotOptimize(result.timeLeft.data());
   }
 }
 BENCHMARK(BM_WholeTick);
@@ -107,21 +98,20 @@ void BM_ZoneCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneCheck);
 
-// A whole tick on the system clock: one date and three date-and-time
-// readings.
+// A whole tick on the system clock: one reading of the date and time.
 void BM_WholeTickOnSystemClock(benchmark::State& state) {
-  ClockState clockState{kDateOfBirth, kLifeExpectancy, false};
-  StoringView view;
+  const TickInput input{kDateOfBirth, kLifeExpectancy, OutputFormat::Colon, false};
+  const ClockTexts texts;
   for (auto _ : state) {
-    RunTick(clockState, view);
-    benchmark::DoNotOptimize(view.timeLeft.data());
+    TickResult result = Tick(input, texts);
+    benchmark::DoNotOptimize(result.timeLeft.data());
   }
 }
 BENCHMARK(BM_WholeTickOnSystemClock);
 
 // The time left and the age of the tick above.
-const double kTimeLeftDays = MomentOfDeath(EncodeDate(1960, 1, 1), kLifeExpectancy) -
-                             (EncodeDate(1998, 3, 15) + kNowMs / 86'400'000.0);
+const double kTimeLeftDays =
+    MomentOfDeath(EncodeDate(1960, 1, 1), kLifeExpectancy) - (EncodeDate(1998, 3, 15) + kNowMs / 86'400'000.0);
 const double kAgeDays = EncodeDate(1998, 3, 15) + kNowMs / 86'400'000.0 - EncodeDate(1960, 1, 1);
 
 // The span moves on by 10 ms each run, as the tick's does: a constant span

@@ -1,50 +1,52 @@
-// One clock tick: works out the moment of death and writes the three value
-// texts through a TickView. Knows nothing of widgets; the view owns labels,
-// the date box, the message box and the sizing of the panel and window.
+// One clock tick as a pure function: from the settings in force, the moment
+// it is and the locale, the three value texts, and where the date of birth
+// does not read, the error to show and the date to offer. Knows nothing of
+// widgets or of the clock: the window reads the time once a tick, applies
+// the result to its labels, sizes itself and shows the box.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "clock/span.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 #include "platform/errors.h"
 
 namespace orvanta {
 
-// The clock's working values, filled from the settings dialog.
-struct ClockState {
-  std::string dateOfBirthText;  // exactly as it stood in the date box
+// What a tick works from.
+struct TickInput {
+  // In the locale's short date form, or not; the caller keeps it alive.
+  std::string_view dateOfBirthText;
   int16_t lifeExpectancy = 0;
-  bool invalidDate = false;
+  // nullopt when no format is chosen: the spans are then written in colons.
+  std::optional<OutputFormat> format = OutputFormat::Colon;
+  // The date of birth in force is known not to read (it was reported): the
+  // time left says so and nothing is parsed or reported again.
+  bool dateKnownInvalid = false;
 };
 
 // The texts a tick writes besides numbers, in the user's language; the
-// program's own English unless the view gives others.
+// program's own English unless the window gives others.
 struct ClockTexts {
   std::string invalidDate = "Sorry, invalid date.";
   std::string dead = "Sorry, you are dead.";
   SpanUnits units = kEnglishSpanUnits;
 };
 
-class TickView {
- public:
-  virtual ~TickView() = default;
-  virtual const ClockTexts& texts() const {
-    static const ClockTexts english;
-    return english;
-  }
-  // The format the radio buttons select; nullopt when neither is checked.
-  virtual std::optional<OutputFormat> outputFormat() = 0;
-  virtual void setTimeLeftText(const std::string& text) = 0;
-  virtual void setAgeText(const std::string& text) = 0;
-  virtual void setCurrentDateText(const std::string& text) = 0;
-  virtual void setDateOfBirthBoxText(const std::string& text) = 0;
-  // Modal; further ticks may run before it returns.
-  virtual void showDateError(const EConvertError& error) = 0;
-  virtual void sizePanelToLabels() = 0;
-  virtual void sizeWindowToPanel() = 0;
+struct TickResult {
+  std::string timeLeft;
+  // nullopt: the age keeps the text it had (the date of birth does not read).
+  std::optional<std::string> age;
+  std::string dateTime;
+  // Set when the date of birth does not read and was not known not to: the
+  // error to report once, and today's date, year in full, to offer in the
+  // date box in its place.
+  std::optional<EConvertError> dateError;
+  std::string offeredDate;
 };
 
 // Date of birth plus the life expectancy in years of 365.25 days, summed in
@@ -54,7 +56,7 @@ constexpr TDateTime MomentOfDeath(TDateTime dateOfBirth, int16_t lifeExpectancy)
                              static_cast<long double>(lifeExpectancy) * static_cast<long double>(kDaysPerYear));
 }
 
-// The format used when neither radio button is checked.
+// The format used when none is chosen.
 inline constexpr OutputFormat kFallbackFormat = OutputFormat::Colon;
 
 // How long to wait from a tick at msOfDay (0..86'399'999) so the next one falls
@@ -70,8 +72,9 @@ constexpr int NextTickDelayMs(int32_t msOfDay) {
 // the second reads the clock.
 TDateTime LastSecondOfDeathDay(TDateTime momentOfDeath);
 
-// Reads CurrentClock() and CurrentLocale(). Only EConvertError from the
-// first parse is handled; anything else leaves to the caller.
-void RunTick(ClockState& state, TickView& view);
+// now is one reading of the clock (CurrentDateTime()); its date must lie in
+// year 1..9999. Throws nothing but what allocation throws: a date of birth
+// that does not read is in the result.
+TickResult ComputeTick(const TickInput& input, TDateTime now, const LocaleValues& locale, const ClockTexts& texts);
 
 }  // namespace orvanta

@@ -8,7 +8,12 @@
 
 namespace orvanta {
 
+// How a span is written: "36:291:04:14:30", or "36y 291d 04h 14m 30s" with
+// the unit letters.
 enum class OutputFormat { Colon, Letters };
+// Every format, in the order the settings dialog offers them and the
+// settings file holds their entries.
+inline constexpr std::array kOutputFormats = {OutputFormat::Colon, OutputFormat::Letters};
 
 // A year of the span breakdown and of the moment of death: 365.25 days, held
 // in single precision (exact).

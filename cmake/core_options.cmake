@@ -15,6 +15,7 @@ endif()
 if(ORVANTA_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "ORVANTA_FUZZ needs clang++ (libFuzzer); configure with -DCMAKE_CXX_COMPILER=clang++")
 endif()
+# The sanitizers of the ORVANTA_SANITIZE build and of the fuzzers.
 set(ORVANTA_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 # orvanta_core_library(name sources...): a static library of the core, with

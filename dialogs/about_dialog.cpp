@@ -7,7 +7,7 @@
 
 #include "dialogs/bevel_panel.h"
 #include "dialogs/program_picture.h"
-#include "platform/free_memory.h"
+#include "platform/desktop/free_memory.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 

@@ -1,7 +1,8 @@
 #include "dialogs/bevel_panel.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+
+#include <QPainter>
 
 namespace orvanta {
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "dialogs/modal_box.h"
+#include "platform/qt/modal_box.h"
 
 class QLabel;
 class QPushButton;

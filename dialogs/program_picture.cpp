@@ -37,8 +37,8 @@ void DrawPicture(QPainter& painter) {
   painter.drawRoundedRect(QRectF(2, 2, kWidth - 4, kHeight - 4), 18, 18);
 
   painter.setBrush(QColor(0xf4, 0xf1, 0xd0));
-  for (const QPointF star : {QPointF(22, 22), QPointF(148, 30), QPointF(30, 118), QPointF(140, 112),
-                             QPointF(136, 70), QPointF(36, 66)})
+  for (const QPointF star :
+       {QPointF(22, 22), QPointF(148, 30), QPointF(30, 118), QPointF(140, 112), QPointF(136, 70), QPointF(36, 66)})
     painter.drawEllipse(star, 1.6, 1.6);
 
   const QPainterPath glass = GlassOutline();

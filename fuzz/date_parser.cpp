@@ -6,10 +6,10 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/date_text.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 #include "platform/errors.h"
-#include "platform/locale_values.h"
 
 using namespace orvanta;
 
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ByteReader in(data, size);
   static const char* const kShortDates[] = {"m/d/yy", "d/m/yy", "yy/m/d"};
   LocaleValues locale;
-  locale.sShortDate = kShortDates[in.byte() % 3];
-  locale.sDate = static_cast<char>(in.byte());
+  locale.shortDateFormat = kShortDates[in.byte() % 3];
+  locale.dateSeparator = static_cast<char>(in.byte());
   const int currentYear = 1 + (in.byte() << 8 | in.byte()) % 9999;
   const std::string_view text = in.rest();
 
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Written back with a four-digit year, the date reads as the same day. A
   // digit or a blank as separator runs into the numbers; years below 100 are
   // read as 19xx by design.
-  const bool separatorStandsApart = !(locale.sDate >= '0' && locale.sDate <= '9') && locale.sDate != ' ';
+  const bool separatorStandsApart =
+      !(locale.dateSeparator >= '0' && locale.dateSeparator <= '9') && locale.dateSeparator != ' ';
   if (separatorStandsApart && static_cast<int>(ymd.year()) >= 100) {
     const std::string written = ShortDateTextFullYear(date, locale);
     TDateTime back = 0;

@@ -9,14 +9,13 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/date_text.h"
-#include "platform/date_time.h"
-#include "platform/locale_values.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 
 using namespace orvanta;
 
 namespace {
-
 
 std::string_view NextPart(std::string_view& text) {
   const size_t nul = text.find('\0');
@@ -37,15 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view rest = in.rest();
 
   LocaleValues locale;
-  locale.iTime = flags & 1;
-  locale.iTLZero = flags >> 1 & 1;
+  locale.twentyFourHour = flags & 1;
+  locale.leadingZeroHours = flags >> 1 & 1;
   const std::string_view format = NextPart(rest);
   if (flags & 4) {
-    locale.sDate = static_cast<char>(flags >> 3);
-    locale.sShortDate = Holder(NextPart(rest), 15);
-    locale.sLongDate = Holder(NextPart(rest), 31);
-    locale.s1159 = Holder(NextPart(rest), 7);
-    locale.s2359 = Holder(NextPart(rest), 7);
+    locale.dateSeparator = static_cast<char>(flags >> 3);
+    locale.shortDateFormat = Holder(NextPart(rest), 15);
+    locale.longDateFormat = Holder(NextPart(rest), 31);
+    locale.morningText = Holder(NextPart(rest), 7);
+    locale.eveningText = Holder(NextPart(rest), 7);
   }
   const TDateTime value = ordinal + fraction;
 

@@ -1,11 +1,12 @@
 // The integer value reader on any text, checked against a plain reading of
 // the decimal form and against its own output written back.
+#include "platform/storage/ini_integer.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/ini_file.h"
 
 using namespace orvanta;
 

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "platform/dates/locale_intl.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/locale_intl.h"
+#include "platform/storage/ini_file.h"
+#include "platform/storage/ini_integer.h"
 #include "platform/utf8_text.h"
+#include "support/settings_keys.h"
 
 using namespace orvanta;
 
@@ -149,10 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   IniFile ini = IniFile::FromContent(content);
 
-  static const char* const kKeys[] = {"window_top_posn",     "window_left_posn",  "window_ClientWidth",
-                                      "window_ClientHeight", "date_of_birth",     "life_expectancy",
-                                      "Colon_RadioButton",   "YDHMS_RadioButton", "Panel1.Width"};
-  for (const char* key : kKeys) ReadAll(ini, "", key);
+  for (const char* key : testing::keys::kAll) ReadAll(ini, "", key);
   ini.hasSection("");
   ini.hasSection("intl");
   LocaleFromIntl(ini);
@@ -173,8 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // A file given as content is never written.
   try {
-    ini.writeString("", "date_of_birth", "1/1/1960");
-    FUZZ_CHECK(!"a write to an in-memory file succeeded");
+    ini.writeString("", testing::keys::kDateOfBirth, "1/1/1960");
+    ini.save();
+    FUZZ_CHECK(!"an in-memory file was saved");
   } catch (const Exception& e) {
     FUZZ_CHECK(e.message() == "Unable to write to (memory)");
   }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/date_text.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_langinfo.h"
+#include "platform/dates/locale_values.h"
+#include "platform/dates/strftime_letters.h"
 #include "platform/errors.h"
-#include "platform/locale_langinfo.h"
-#include "platform/locale_values.h"
-#include "platform/strftime_letters.h"
 
 using namespace orvanta;
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (plain) FUZZ_CHECK(letters == strftimeFormat);
 
   LocaleValues locale;
-  locale.sShortDate = letters.substr(0, 15);
+  locale.shortDateFormat = letters.substr(0, 15);
   ShortDateText(730'000.5, locale);
   DateTimeText(730'000.5, locale);
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/date_time.h"
+#include "platform/dates/date_time.h"
 
 namespace orvanta {
 

@@ -38,7 +38,8 @@ LC_ALL=C "$BUILD_DIR/bin/life_table_bench" \
 
 # ---------------------------------------------------------------------------
 # Part 2: the whole program against the floor, a bare Qt window showing the
-# same thing, in alternation under Xvfb. Targets: each ratio at most 1.10,
-# and CPU per idle minute below the floor's.
+# same thing, in alternation under Xvfb. Targets (as the README gives them):
+# CPU per idle minute at most 0.60 of the floor's, wake-ups at most the
+# floor's, memory and time to the first window at most 1.05 of the floor's.
 echo "== whole program against the floor (${FLOOR_STARTS:-61} starts, ${FLOOR_ROUNDS:-5} rounds of ${FLOOR_IDLE:-60} s idle each)"
 bash scripts/bench-floor.sh "${FLOOR_ROUNDS:-5}" "${FLOOR_IDLE:-60}" "${FLOOR_STARTS:-61}" | tee "$RESULTS/floor.txt"

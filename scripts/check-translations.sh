@@ -32,8 +32,10 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The same folders and options as the build's lupdate target.
-mapfile -t sources < <(find app settings dialogs platform/qt -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+# The same folders (translations/folders.txt) and options as the build's
+# lupdate target.
+mapfile -t folders <translations/folders.txt
+mapfile -t sources < <(find "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 status=0
 for ts in translations/*.ts; do
   copy="$scratch/$(basename "$ts")"

@@ -2,12 +2,7 @@
 # Builds everything (core, program, tests) with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan and runs the whole test suite.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
-bash scripts/setup-deps.sh
-
-WERROR=OFF
-if [ "${CI:-}" = "true" ]; then WERROR=ON; fi
+. "$(dirname "$0")/test-preamble.sh"
 
 cmake --preset asan -DORVANTA_WERROR="$WERROR"
 cmake --build --preset asan --parallel

@@ -11,8 +11,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
-#include "platform/ini_file.h"
+#include "platform/storage/ini_integer.h"
 
 namespace orvanta {
 
@@ -233,9 +234,9 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
 
 namespace {
 
-class PairedRadioButtonAccessible : public QAccessibleWidget {
+class GroupedRadioButtonAccessible : public QAccessibleWidget {
  public:
-  explicit PairedRadioButtonAccessible(PairedRadioButton* button)
+  explicit GroupedRadioButtonAccessible(GroupedRadioButton* button)
       : QAccessibleWidget(button, QAccessible::RadioButton) {
     addControllingSignal(QStringLiteral("toggled(bool)"));
   }
@@ -279,27 +280,29 @@ class PairedRadioButtonAccessible : public QAccessibleWidget {
   }
 
  private:
-  PairedRadioButton* button() const { return static_cast<PairedRadioButton*>(widget()); }
+  GroupedRadioButton* button() const { return static_cast<GroupedRadioButton*>(widget()); }
 };
 
-QAccessibleInterface* PairedRadioButtonFactory(const QString&, QObject* object) {
-  if (auto* button = qobject_cast<PairedRadioButton*>(object)) return new PairedRadioButtonAccessible(button);
+QAccessibleInterface* GroupedRadioButtonFactory(const QString&, QObject* object) {
+  if (auto* button = qobject_cast<GroupedRadioButton*>(object)) return new GroupedRadioButtonAccessible(button);
   return nullptr;
 }
 
 }  // namespace
 
-PairedRadioButton::PairedRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(PairedRadioButtonFactory), true);
+GroupedRadioButton::GroupedRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(GroupedRadioButtonFactory), true);
   (void)factoryInstalled;
   setAutoExclusive(false);
   connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-    if (checked && partner_) partner_->setChecked(false);
+    if (!checked) return;
+    for (GroupedRadioButton* other : group_)
+      if (other != this) other->setChecked(false);
   });
 }
 
-void PairedRadioButton::setPartner(PairedRadioButton* partner) { partner_ = partner; }
+void GroupedRadioButton::setGroup(QList<GroupedRadioButton*> group) { group_ = std::move(group); }
 
-void PairedRadioButton::nextCheckState() { setChecked(true); }
+void GroupedRadioButton::nextCheckState() { setChecked(true); }
 
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QList>
 #include <QRadioButton>
 #include <cstdint>
 
@@ -19,7 +20,6 @@ class LimitedLineEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit LimitedLineEdit(int typingLimit, QWidget* parent = nullptr);
-  int typingLimit() const { return typingLimit_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -96,15 +96,17 @@ class SpinEdit : public QAbstractSpinBox {
 // Parses a number box's text; nullopt-like failure is reported as false.
 bool ParseSpinEditText(const QString& text, int32_t& value);
 
-// Checking one button of a pair unchecks its partner; a click never unchecks,
-// but the program may uncheck both. Not exclusive to Qt, which would make
-// assistive technology call it a check box: it is announced as the radio
-// button it looks like, labelled by the captioned frame drawn around it.
-class PairedRadioButton : public QRadioButton {
+// One of a group: checking a button unchecks the others of its group; a
+// click never unchecks, but the program may uncheck them all. Not exclusive
+// to Qt, which would make assistive technology call it a check box: it is
+// announced as the radio button it looks like, labelled by the captioned
+// frame drawn around it.
+class GroupedRadioButton : public QRadioButton {
   Q_OBJECT
  public:
-  explicit PairedRadioButton(const QString& text, QWidget* parent = nullptr);
-  void setPartner(PairedRadioButton* partner);
+  explicit GroupedRadioButton(const QString& text, QWidget* parent = nullptr);
+  // The buttons it is one of; it may be among them.
+  void setGroup(QList<GroupedRadioButton*> group);
   void setGroupFrame(QWidget* frame) { groupFrame_ = frame; }
   QWidget* groupFrame() const { return groupFrame_; }
 
@@ -112,7 +114,7 @@ class PairedRadioButton : public QRadioButton {
   void nextCheckState() override;
 
  private:
-  PairedRadioButton* partner_ = nullptr;
+  QList<GroupedRadioButton*> group_;
   QWidget* groupFrame_ = nullptr;
 };
 

@@ -13,10 +13,10 @@
 #include <variant>
 
 #include "lifetable/life_table.h"
-#include "platform/date_text.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/desktop/locale_territory.h"
 #include "platform/errors.h"
-#include "platform/locale_territory.h"
 
 namespace orvanta {
 

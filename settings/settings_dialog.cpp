@@ -9,11 +9,12 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/locale_values.h"
 #include "platform/errors.h"
-#include "platform/locale_values.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "settings/controls.h"
@@ -24,6 +25,15 @@ namespace {
 
 constexpr int kDesignWidth = 324;
 constexpr int kDesignHeight = 235;
+
+// Each format's button, in kOutputFormats' order: its name and the width the
+// design gives it, which it keeps unless its text needs more.
+struct FormatButtonDesign {
+  const char* objectName;
+  int designWidth;
+};
+constexpr FormatButtonDesign kFormatButtons[] = {{"colonRadio", 201}, {"lettersRadio", 273}};
+static_assert(std::size(kFormatButtons) == kOutputFormats.size(), "one button per format");
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
@@ -110,11 +120,12 @@ void SettingsDialog::layOut() {
   lifeExpectancySpin_->move(121 + numberShift, 75);
   yearsLabel_->move(213 + numberShift, 80);
 
-  colonRadio_->resize(std::max(201, colonRadio_->sizeHint().width()), 17);
-  lettersRadio_->resize(std::max(273, lettersRadio_->sizeHint().width()), 17);
-
-  const int groupRight = std::max(
-      {16 + 289, right(colonRadio_) + 8, right(lettersRadio_) + 8, 16 + formatGroup_->minimumSizeHint().width()});
+  int groupRight = std::max(16 + 289, 16 + formatGroup_->minimumSizeHint().width());
+  for (int i = 0; i < formatRadios_.size(); ++i) {
+    GroupedRadioButton* radio = formatRadios_[i];
+    radio->resize(std::max(kFormatButtons[i].designWidth, radio->sizeHint().width()), 17);
+    groupRight = std::max(groupRight, right(radio) + 8);
+  }
   formatGroup_->resize(groupRight - 16, 65);
   const int bevelRight = std::max({8 + 305, groupRight + 8, right(dateFormatLabel_) + 8, right(yearsLabel_) + 8});
   controlsFrame_->resize(bevelRight - 8, 165);
@@ -156,16 +167,16 @@ void SettingsDialog::createTextBoxes() {
   lifeExpectancySpin_->setObjectName(QStringLiteral("lifeExpectancySpin"));
   lifeExpectancySpin_->setGeometry(121, 75, 56, 22);
   lifeExpectancySpin_->setValue(lifeExpectancy_);
-  lifeExpectancySpin_->setDecimalSeparator(QLatin1Char(CurrentLocale().sDecimal));
+  lifeExpectancySpin_->setDecimalSeparator(QLatin1Char(CurrentLocale().decimalSeparator));
   lifeExpectancySpin_->setAccessibleName(tr("Life expectancy in years"));
   lifeExpectancySpin_->setAccessibleDescription(yearsLabel_->text());
   lifeExpectancyCaption_->setBuddy(lifeExpectancySpin_);
 
   setTabOrder(dateOfBirthEdit_, lifeExpectancySpin_);
   setTabOrder(lifeExpectancySpin_, suggestButton_);
-  setTabOrder(suggestButton_, colonRadio_);
-  setTabOrder(colonRadio_, lettersRadio_);
-  setTabOrder(lettersRadio_, okButton_);
+  QWidget* previous = suggestButton_;
+  for (GroupedRadioButton* radio : formatRadios_) setTabOrder(std::exchange(previous, radio), radio);
+  setTabOrder(previous, okButton_);
   connect(lifeExpectancySpin_, &SpinEdit::textChanged, this, &SettingsDialog::tellEdited);
 }
 
@@ -176,25 +187,33 @@ void SettingsDialog::createFormatButtons() {
 
   // The buttons belong to the dialog, drawn over the frame, so that the frame
   // does not make them exclusive.
-  colonRadio_ = new PairedRadioButton(tr("Seperate Date output with ':'."), this);
-  colonRadio_->setObjectName(QStringLiteral("colonRadio"));
-  colonRadio_->setGeometry(24, 132, 201, 17);
-  lettersRadio_ = new PairedRadioButton(tr("Seperate Date output with 'y', 'd', 'h', 'm', 's'."), this);
-  lettersRadio_->setObjectName(QStringLiteral("lettersRadio"));
-  lettersRadio_->setGeometry(24, 152, 273, 17);
-  colonRadio_->setPartner(lettersRadio_);
-  lettersRadio_->setPartner(colonRadio_);
+  for (int i = 0; i < int(kOutputFormats.size()); ++i) {
+    auto* radio = new GroupedRadioButton(formatButtonText(kOutputFormats[i]), this);
+    radio->setObjectName(QLatin1String(kFormatButtons[i].objectName));
+    radio->setGeometry(24, 132 + 20 * i, kFormatButtons[i].designWidth, 17);
+    radio->setGroupFrame(formatGroup_);
+    formatRadios_.append(radio);
+  }
   if (QApplication::style()->name() == QLatin1String("fusion")) {
     // Made after the buttons, so that it is released after them.
     auto* style = new VisibleRadioStyle;
     style->setParent(this);
-    colonRadio_->setStyle(style);
-    lettersRadio_->setStyle(style);
+    for (GroupedRadioButton* radio : formatRadios_) radio->setStyle(style);
   }
-  colonRadio_->setGroupFrame(formatGroup_);
-  lettersRadio_->setGroupFrame(formatGroup_);
-  for (PairedRadioButton* radio : {colonRadio_, lettersRadio_})
+  for (GroupedRadioButton* radio : formatRadios_) {
+    radio->setGroup(formatRadios_);
     connect(radio, &QAbstractButton::toggled, this, &SettingsDialog::tellEdited);
+  }
+}
+
+QString SettingsDialog::formatButtonText(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Colon:
+      return tr("Seperate Date output with ':'.");
+    case OutputFormat::Letters:
+      return tr("Seperate Date output with 'y', 'd', 'h', 'm', 's'.");
+  }
+  return {};
 }
 
 void SettingsDialog::createOKButton() {
@@ -218,11 +237,11 @@ void SettingsDialog::createSuggestButton() {
 void SettingsDialog::suggestFromLifeTables() {
   // The tables and the countries' names are read now, not at start-up.
   if (!lifeTableDialog_) lifeTableDialog_ = new LifeTableDialog(this);
-  lifeTableDialog_->setUp(dateOfBirthText(), lifeTableChoice_);
+  lifeTableDialog_->setUp(dateOfBirthText(), usedLifeTableChoice_ ? usedLifeTableChoice_ : lifeTableChoice_);
   if (lifeTableDialog_->exec() != QDialog::Accepted) return;
   const std::optional<int32_t> years = lifeTableDialog_->suggestedYears();
   if (!years) return;
-  lifeTableChoice_ = lifeTableDialog_->choice();
+  usedLifeTableChoice_ = lifeTableDialog_->choice();
   setLifeExpectancy(*years);
 }
 
@@ -231,6 +250,8 @@ void SettingsDialog::confirmAndClose() {
   // whatever the check finds.
   setResult(QDialog::Accepted);
   Guarded([this] { confirm(); });
+  // The choices of a suggestion used are kept from the close on.
+  if (usedLifeTableChoice_) lifeTableChoice_ = std::exchange(usedLifeTableChoice_, std::nullopt);
   emit settingsConfirmed(settings());
   accept();
 }
@@ -272,8 +293,8 @@ void SettingsDialog::tellEdited() {
 }
 
 std::optional<OutputFormat> SettingsDialog::outputFormat() const {
-  if (colonRadio_->isChecked()) return OutputFormat::Colon;
-  if (lettersRadio_->isChecked()) return OutputFormat::Letters;
+  for (int i = 0; i < formatRadios_.size(); ++i)
+    if (formatRadios_[i]->isChecked()) return kOutputFormats[i];
   return std::nullopt;
 }
 
@@ -293,10 +314,11 @@ void SettingsDialog::setSettings(ClockSettings settings) {
   applying_ = true;
   confirmedDateOfBirth_ = QString::fromStdString(settings.dateOfBirth);
   lifeTableChoice_ = settings.lifeTableChoice;
+  usedLifeTableChoice_.reset();
   setLifeExpectancy(settings.lifeExpectancy);
-  // Unchecking first: checking one button unchecks its partner.
-  colonRadio_->setChecked(settings.outputFormat == OutputFormat::Colon);
-  lettersRadio_->setChecked(settings.outputFormat == OutputFormat::Letters);
+  // In order, unchecking as well: checking one button unchecks the others.
+  for (int i = 0; i < formatRadios_.size(); ++i)
+    formatRadios_[i]->setChecked(settings.outputFormat == kOutputFormats[i]);
   applying_ = false;
 }
 

@@ -7,12 +7,13 @@
 // the dialog first opens; until then the dialog keeps their two values itself.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 #include "clock/span.h"
-#include "dialogs/modal_box.h"
+#include "platform/qt/modal_box.h"
 #include "settings/store/stored_settings.h"
 
 class QFrame;
@@ -24,7 +25,7 @@ namespace orvanta {
 
 class LifeTableDialog;
 class LimitedLineEdit;
-class PairedRadioButton;
+class GroupedRadioButton;
 class SpinEdit;
 
 class SettingsDialog : public ModalBox {
@@ -44,7 +45,7 @@ class SettingsDialog : public ModalBox {
   int32_t lifeExpectancy() const;
   // Clamped to 1..200, as the number box's own setter does.
   void setLifeExpectancy(int32_t years);
-  // The format the radio buttons select; nullopt when neither is checked.
+  // The format the radio buttons select; nullopt when none is checked.
   std::optional<OutputFormat> outputFormat() const;
   // The short date format shown beside the date box.
   void showDateFormat(const QString& format);
@@ -82,6 +83,7 @@ class SettingsDialog : public ModalBox {
   void createDateOfBirthRow();
   void createLifeExpectancyRow();
   void createFormatButtons();
+  static QString formatButtonText(OutputFormat format);
   void createOKButton();
   void createSuggestButton();
   // Opens the life tables' suggestion for the date box's text as it stands;
@@ -101,8 +103,9 @@ class SettingsDialog : public ModalBox {
   SpinEdit* lifeExpectancySpin_ = nullptr;      // years, 1..200 when set or stepped; made at the first opening
   QLabel* yearsLabel_;                          // "(Years)" after the number box
   QGroupBox* formatGroup_;                      // frame only: the buttons are the dialog's
-  PairedRadioButton* colonRadio_;               // checked: years:days:hh:mm:ss
-  PairedRadioButton* lettersRadio_;             // checked: 36y 291d 04h 14m 30s
+  // One button per format, in kOutputFormats' order: "colonRadio" checked
+  // writes years:days:hh:mm:ss, "lettersRadio" 36y 291d 04h 14m 30s.
+  QList<GroupedRadioButton*> formatRadios_;
   QPushButton* okButton_;                       // checks the date, then closes
   QPushButton* suggestButton_;                  // opens the life tables' suggestion
   LifeTableDialog* lifeTableDialog_ = nullptr;  // made when first asked for
@@ -116,8 +119,10 @@ class SettingsDialog : public ModalBox {
   QString dateOfBirth_;
   int32_t lifeExpectancy_ = 75;
   QString dateFormat_;
-  // The last suggestion used, handed back with the rest.
+  // The choices of the last suggestion used, handed back with the rest once
+  // the dialog has closed after it; until then, the one used while open.
   std::optional<LifeTableChoice> lifeTableChoice_;
+  std::optional<LifeTableChoice> usedLifeTableChoice_;
   // Set while the window's values go in, which are no edit to tell it of.
   bool applying_ = false;
 };

@@ -2,11 +2,11 @@
 // as soon as its first window is exposed, so a profiler run (callgrind,
 // perf stat) covers exactly the work done before the first map.
 //   LD_PRELOAD=.../libexit_on_expose.so valgrind --tool=callgrind PROGRAM
+#include <unistd.h>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
-
-#include <unistd.h>
 
 namespace {
 

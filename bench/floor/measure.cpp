@@ -3,6 +3,10 @@
 // interval, its CPU time, its wake-ups (context switches of all its threads)
 // and its resident memory at the end. Prints one line of key=value pairs.
 // With IDLE_SECONDS 0 it measures the start-up alone.
+#include <dirent.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -10,13 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 

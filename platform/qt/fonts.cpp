@@ -18,15 +18,13 @@ QString ChooseSansSerif() {
 
 }  // namespace
 
-QString DesignFamily(const QString&) {
-  // Every design face is a plain sans-serif of Arial's widths; one choice
-  // serves them all and is made only once, so windows never mix faces.
+QString DesignFamily(const QString& /*designFace: see the header*/) {
   static const QString family = ChooseSansSerif();
   return family;
 }
 
-QFont DesignFont(const QString& family, int pixelSize, bool bold) {
-  QFont font(DesignFamily(family));
+QFont DesignFont(const QString& designFace, int pixelSize, bool bold) {
+  QFont font(DesignFamily(designFace));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);

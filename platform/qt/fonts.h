@@ -12,9 +12,13 @@
 
 namespace orvanta {
 
-// The face that stands in for a design face name.
-QString DesignFamily(const QString& designName);
+// The face that stands in for a design face name. Every design face was a
+// plain sans-serif of Arial's widths, so all of them get the one face chosen
+// at the first call: the name says at the call which face the design had,
+// and does not choose, so that no window ever mixes two faces.
+QString DesignFamily(const QString& designFace);
 
-QFont DesignFont(const QString& family, int pixelSize, bool bold = false);
+// A font in DesignFamily(designFace), sized in pixels as the design was.
+QFont DesignFont(const QString& designFace, int pixelSize, bool bold = false);
 
 }  // namespace orvanta

@@ -120,7 +120,8 @@ QString ErrorText(const Exception& error) {
 }
 
 void ShowApplicationError(const QString& message) {
-  ScreenMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63), QCoreApplication::translate("MessageBox", "%1.").arg(message));
+  ScreenMessageBox box(QMessageBox::Critical, ApplicationTitle().left(63),
+                       QCoreApplication::translate("MessageBox", "%1.").arg(message));
   box.setObjectName(QStringLiteral("ApplicationErrorBox"));
   box.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
   box.exec();

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -78,10 +77,6 @@ class EndWatcher final : public QObject {
 }  // namespace
 
 QString FindOnPath(const QString& name) { return QStandardPaths::findExecutable(name); }
-
-bool StartDetached(const QString& program, const QStringList& arguments) {
-  return QProcess::startDetached(program, arguments);
-}
 
 // One fork, so the program stays our child and its exit status comes back
 // to us; its own session keeps it out of our terminal's signals. A pipe

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <system_error>
 
@@ -14,11 +13,6 @@ namespace orvanta {
 
 // The full path of an executable named name in a PATH directory, or empty.
 QString FindOnPath(const QString& name);
-
-// Starts program with the arguments as given, each one argument to it
-// however many blanks or shell characters it holds. False only when the
-// process could not be started at all.
-bool StartDetached(const QString& program, const QStringList& arguments);
 
 // How a watched program ended: its exit code, or a signal.
 struct ProgramEnd {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/translation_choice.h"
+#include "platform/desktop/translation_choice.h"
 
 namespace orvanta {
 namespace {

@@ -18,7 +18,7 @@ namespace orvanta {
 QStringList ShippedTranslations();
 
 // The translators for the language the environment asks for (see
-// platform/translation_choice.h), loaded but not installed: the program's
+// platform/desktop/translation_choice.h), loaded but not installed: the program's
 // own, then Qt's where the system has it; none for English. A translator
 // takes itself out of the application when it is destroyed.
 struct LoadedTranslations {
@@ -28,7 +28,7 @@ struct LoadedTranslations {
 LoadedTranslations LoadTranslations();
 
 // Installs the translators for the language the environment asks for (see
-// platform/translation_choice.h) on the application, which owns them.
+// platform/desktop/translation_choice.h) on the application, which owns them.
 // Returns the language's name, or the empty text for English.
 QString InstallTranslations(QCoreApplication& app);
 

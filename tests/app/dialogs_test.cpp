@@ -22,11 +22,11 @@
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
-#include "dialogs/text_files.h"
 #include "fixture.h"
-#include "platform/free_memory.h"
+#include "platform/desktop/free_memory.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/text_files.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 
@@ -142,7 +142,7 @@ class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aboutBoxStopsTheClockAndHandsTheSettingsOver();
+  void aboutBoxStopsTheClockAndLeavesTheSettingsInForce();
   void eachOpeningOfTheAboutBoxTakesAFreshReading();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace_data();
   void boxesCloseOnEnterIgnoreEscAndKeepTheirPlace();
@@ -169,11 +169,12 @@ class DialogsTest : public QObject {
   void missingCatalogShowsTheMessageAndStartsNothing();
 };
 
-void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
+void DialogsTest::aboutBoxStopsTheClockAndLeavesTheSettingsInForce() {
   Program program;
   program.clock.set(year{1998} / March / 15, 13, 45, 30);
   program.start();
   mainWindow->onTick();
+  const ClockSettings settingsInForce = mainWindow->settings();
   const QStringList before{Child<ValueLabel>(mainWindow, "dateTimeValue")->text(),
                            Child<ValueLabel>(mainWindow, "timeLeftValue")->text(),
                            Child<ValueLabel>(mainWindow, "ageValue")->text()};
@@ -202,9 +203,10 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QVERIFY(sawAboutBox);
   QVERIFY(!timerRanWhileOpen);
   QCOMPARE(whileOpen, before);
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("3/14/1998"));
-  QCOMPARE(mainWindow->clockState().lifeExpectancy, 74);
-  QVERIFY(!mainWindow->clockState().invalidDate);
+  // The clock counts with the settings in force: what the dialog holds
+  // reaches it only when the dialog hands its copy back.
+  QCOMPARE(mainWindow->settings(), settingsInForce);
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
   QVERIFY(Child<QTimer>(mainWindow, "tickTimer")->isActive());
   QCOMPARE(Child<QTimer>(mainWindow, "tickTimer")->interval(), 1000);
   // The first tick comes one interval later, not at once.
@@ -215,12 +217,17 @@ void DialogsTest::aboutBoxStopsTheClockAndHandsTheSettingsOver() {
   QCOMPARE(afterTick, labels());
   QVERIFY(afterTick[0] != before[0] && afterTick[1] != before[1] && afterTick[2] != before[2]);
 
-  // The hand-over leaves the invalid-date flag as it was.
+  // The about box leaves the invalid-date state as it was.
   Child<QTimer>(mainWindow, "tickTimer")->stop();
-  mainWindow->clockState().invalidDate = true;
+  ClockSettings unreadable = settingsInForce;
+  unreadable.dateOfBirth = "31/12/1999";
+  mainWindow->applySettings(unreadable);
+  OnNextModal([](QWidget* modal) { modal->close(); });
+  mainWindow->onTick();
+  QVERIFY(mainWindow->dateOfBirthInvalid());
   OnNextModal([](QWidget* modal) { modal->close(); });
   mainWindow->showAbout();
-  QVERIFY(mainWindow->clockState().invalidDate);
+  QVERIFY(mainWindow->dateOfBirthInvalid());
 }
 
 void DialogsTest::eachOpeningOfTheAboutBoxTakesAFreshReading() {
@@ -409,8 +416,8 @@ void DialogsTest::textFilePaths() {
   QFETCH(QString, program);
   QFETCH(QString, readme);
   QFETCH(QString, catalog);
-  QCOMPARE(ReadmePathFor(program), readme);
-  QCOMPARE(CatalogPathFor(program), catalog);
+  QCOMPARE(QFile::decodeName(ReadmePathFor(QFile::encodeName(program))), readme);
+  QCOMPARE(QFile::decodeName(CatalogPathFor(QFile::encodeName(program))), catalog);
 }
 
 void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor_data() {
@@ -434,7 +441,7 @@ void DialogsTest::viewerGetsThePathAsOneArgumentAndIsNotWaitedFor() {
   }
   FakeViewer viewer(0, QStringLiteral("0.5"));
 
-  ViewTextFile(path);
+  ViewTextFile(QFile::encodeName(path));
   // Back before the viewer has done anything, and no box about its failure.
   QVERIFY(!viewer.started());
   QVERIFY(!QApplication::activeModalWidget());
@@ -473,7 +480,7 @@ void DialogsTest::viewerMissingOrNotStartingIsReported() {
   {
     const ScopedEnv path("PATH", bin.path().toStdString());
     ReadNextMessage(seen);
-    ViewTextFile(QStringLiteral("/tmp/orvanta.txt"));
+    ViewTextFile("/tmp/orvanta.txt");
   }
 
   QVERIFY(seen.has_value());
@@ -500,7 +507,7 @@ void DialogsTest::viewerEndingWithAFailureIsReported() {
   FakeViewer viewer(exitCode);
   BoxWatch boxes;
 
-  ViewTextFile(QStringLiteral("/tmp/a folder/read me.txt"));
+  ViewTextFile("/tmp/a folder/read me.txt");
   QTRY_VERIFY_WITH_TIMEOUT(viewer.ended(), 10000);
   if (message.isEmpty()) {
     // Nothing announces that no box comes: give a wrong one time to show.
@@ -577,8 +584,8 @@ void DialogsTest::longTextsInTheInformationBoxAreWrappedWhole_data() {
   QTest::newRow("path with blanks")
       << QStringLiteral("The file /home/a user/%1/orvanta.txt could not be opened.").arg(deep) << true;
   // A piece that breaks nowhere still stands whole, broken between its letters.
-  QTest::newRow("one long word") << QStringLiteral("The file %1 could not be opened.").arg(QString(300, QLatin1Char('x')))
-                                 << false;
+  QTest::newRow("one long word")
+      << QStringLiteral("The file %1 could not be opened.").arg(QString(300, QLatin1Char('x'))) << false;
 }
 
 // The box wraps at half the screen's width, where the line-breaking rules
@@ -620,7 +627,8 @@ void DialogsTest::catalogBesideTheProgramIsOpened() {
   catalog.close();
   FakeViewer viewer;
 
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  ViewCatalogBeside(QFile::encodeName(install.filePath(QStringLiteral("orvanta"))),
+                    QStringLiteral(ORVANTA_PRODUCT_NAME));
   QTRY_VERIFY_WITH_TIMEOUT(viewer.started(), 10000);
   QCOMPARE(viewer.arguments(), QStringList({"1", catalog.fileName()}));
 }
@@ -652,7 +660,8 @@ void DialogsTest::missingCatalogShowsTheMessageAndStartsNothing() {
   FakeViewer viewer;
   std::optional<SeenBox> seen;
   ReadNextMessage(seen);
-  ViewCatalogBeside(install.filePath(QStringLiteral("orvanta")), QStringLiteral(ORVANTA_PRODUCT_NAME));
+  ViewCatalogBeside(QFile::encodeName(install.filePath(QStringLiteral("orvanta"))),
+                    QStringLiteral(ORVANTA_PRODUCT_NAME));
 
   QVERIFY(seen.has_value());
   QCOMPARE(seen->title, QStringLiteral("Information"));

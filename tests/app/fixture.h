@@ -23,8 +23,8 @@
 #include "app/value_label.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
-#include "platform/date_time.h"
-#include "platform/locale_values.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 #include "platform/qt/translations.h"
 #include "settings/settings_dialog.h"
 #include "support/scoped.h"
@@ -93,7 +93,7 @@ class Program {
     settingsDialog = Child<SettingsDialog>(mainWindow, "settingsDialog");
     aboutDialog = Child<AboutDialog>(mainWindow, "aboutDialog");
     helpDialog = Child<HelpDialog>(mainWindow, "helpDialog");
-    mainWindow->setSettingsPath(settingsPath());
+    mainWindow->setSettingsFile(QFile::encodeName(settingsPath()).toStdString());
   }
   // A test may run a second program beside the first (a later start): each
   // releases its own windows, and the globals name the newest.

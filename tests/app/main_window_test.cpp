@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -12,7 +13,7 @@
 #include <csignal>
 
 #include "fixture.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 #include "settings/controls.h"
 #include "settings/settings_dialog.h"
 
@@ -30,13 +31,26 @@ namespace {
 void SetDateAndFormat(Program&, const QString& dateOfBirth, int lifeExpectancy, bool colon) {
   settingsDialog->setDateOfBirthText(dateOfBirth);
   settingsDialog->setLifeExpectancy(lifeExpectancy);
-  (colon ? Child<PairedRadioButton>(settingsDialog, "colonRadio")
-         : Child<PairedRadioButton>(settingsDialog, "lettersRadio"))
+  (colon ? Child<GroupedRadioButton>(settingsDialog, "colonRadio")
+         : Child<GroupedRadioButton>(settingsDialog, "lettersRadio"))
       ->setChecked(true);
-  auto& state = mainWindow->clockState();
-  state.dateOfBirthText = dateOfBirth.toStdString();
-  state.lifeExpectancy = static_cast<int16_t>(lifeExpectancy);
-  state.invalidDate = false;
+  mainWindow->applySettings(
+      {dateOfBirth.toStdString(), lifeExpectancy, colon ? OutputFormat::Colon : OutputFormat::Letters});
+}
+
+// Whether the process has a handler for signal, from the caught-signal mask
+// in /proc (false once the process is gone).
+bool CatchesSignal(pid_t pid, int signal) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  const QByteArray prefix = "SigCgt:";
+  for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+    if (!line.startsWith(prefix)) continue;
+    bool ok = false;
+    const qulonglong mask = line.mid(prefix.size()).trimmed().toULongLong(&ok, 16);
+    return ok && (mask >> (signal - 1) & 1U) != 0;
+  }
+  return false;
 }
 
 // Starts the built program offscreen with its settings under home (and its
@@ -51,10 +65,11 @@ void RunUntilTerminated(QProcess& program, const QString& home, const QString& r
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(ORVANTA_PROGRAM_PATH), {});
   QVERIFY(program.waitForStarted());
-  // FIXME: a fixed wait for the event loop; the program gives no sign of
-  // reaching it that a test could wait for.
-  QTest::qWait(1500);
-  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  // The program catches SIGTERM just before its window shows and answers it
+  // from the event loop; the kernel tells when the handler is in place.
+  const pid_t pid = static_cast<pid_t>(program.processId());
+  QTRY_VERIFY_WITH_TIMEOUT(CatchesSignal(pid, SIGTERM), 20000);
+  ::kill(pid, SIGTERM);
   QVERIFY(program.waitForFinished(10000));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 }
@@ -100,8 +115,8 @@ void MainWindowTest::firstRunUsesTheDefaults() {
   // The full year, so that the text reads back as today and not 1898.
   QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("3/15/1998"));
   QCOMPARE(settingsDialog->lifeExpectancy(), 75);
-  QVERIFY(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
-  QVERIFY(!Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
+  QVERIFY(Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+  QVERIFY(!Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
   QCOMPARE(mainWindow->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME));
   QCOMPARE(settingsDialog->windowTitle(), QStringLiteral(ORVANTA_PRODUCT_NAME " Setup ..."));
   QCOMPARE(Child<QLabel>(settingsDialog, "dateFormatLabel")->text(), QStringLiteral("m/d/yyyy"));
@@ -217,8 +232,8 @@ void MainWindowTest::invalidDateIsReportedOnceWhileTheDateAndTimeGoOn() {
   });
   mainWindow->onTick();
   QCOMPARE(boxes, 1);
-  QVERIFY(mainWindow->clockState().invalidDate);
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("31/12/1999"));
+  QVERIFY(mainWindow->dateOfBirthInvalid());
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("31/12/1999"));
 
   program.clock.set(year{2026} / December / 22, 10, 0, 7);
   mainWindow->onTick();
@@ -253,7 +268,7 @@ void MainWindowTest::theTimerGoesOnWhileATicksBoxIsOpen() {
   QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 5000);
   timer->stop();
   QCOMPARE(timeoutsInBox, 2);
-  QVERIFY(mainWindow->clockState().invalidDate);
+  QVERIFY(mainWindow->dateOfBirthInvalid());
 }
 
 namespace {
@@ -265,8 +280,8 @@ QString ShownLeft() { return QString::number(mainWindow->x()); }
 QString ShownDateOfBirth() { return settingsDialog->dateOfBirthText(); }
 QString ShownLifeExpectancy() { return QString::number(settingsDialog->lifeExpectancy()); }
 QString ShownFormat() {
-  const bool colon = Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked();
-  const bool letters = Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked();
+  const bool colon = Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked();
+  const bool letters = Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked();
   return colon ? QStringLiteral("colon") : letters ? QStringLiteral("letters") : QStringLiteral("neither");
 }
 
@@ -304,9 +319,9 @@ void MainWindowTest::loadReadsEachEntryAsWritten() {
   program.start();
   QCOMPARE(shown(), expected);
   // Whatever the file says, the two buttons are never both checked.
-  QVERIFY(!(Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked() &&
-            Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked()));
-  QCOMPARE(QString::fromStdString(mainWindow->clockState().dateOfBirthText), settingsDialog->dateOfBirthText());
+  QVERIFY(!(Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked() &&
+            Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked()));
+  QCOMPARE(QString::fromStdString(mainWindow->settings().dateOfBirth), settingsDialog->dateOfBirthText());
 }
 
 void MainWindowTest::storedSizeThatReadsAsNoneIsLeftToTheWindow_data() {
@@ -314,8 +329,8 @@ void MainWindowTest::storedSizeThatReadsAsNoneIsLeftToTheWindow_data() {
   // Each one's low 16 bits read as zero or less.
   for (const char* entry :
        {"window_ClientWidth=100000", "window_ClientWidth=-1", "window_ClientWidth=2147483646",
-        "window_ClientWidth=2147483600", "window_ClientWidth=0", "window_ClientHeight=100000",
-        "window_ClientHeight=-1", "window_ClientHeight=65536", "Panel1.Width=-31072", "Panel1.Width=0"})
+        "window_ClientWidth=2147483600", "window_ClientWidth=0", "window_ClientHeight=100000", "window_ClientHeight=-1",
+        "window_ClientHeight=65536", "Panel1.Width=-31072", "Panel1.Width=0"})
     QTest::newRow(entry) << QByteArray(entry);
 }
 
@@ -388,7 +403,7 @@ void MainWindowTest::closeWritesExactlyTheNineEntries() {
     modal->close();
   });
   settingsDialog->exec();
-  Child<PairedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
+  Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
   mainWindow->onTick();
   const int width = mainWindow->clientWidth();
   const int panel = Child<QFrame>(mainWindow, "valuePanel")->width();
@@ -409,8 +424,8 @@ void MainWindowTest::closeWritesExactlyTheNineEntries() {
   program.start();
   QCOMPARE(settingsDialog->dateOfBirthText(), QStringLiteral("1/1/1960"));
   QCOMPARE(settingsDialog->lifeExpectancy(), 200);
-  QVERIFY(Child<PairedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
-  QVERIFY(!Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+  QVERIFY(Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->isChecked());
+  QVERIFY(!Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked());
   QCOMPARE(mainWindow->x(), 30);
   QCOMPARE(mainWindow->y(), 40);
 }
@@ -436,7 +451,8 @@ void MainWindowTest::failedWriteShowsTheErrorAndKeepsTheWindowOpen() {
     QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    mainWindow->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+    mainWindow->setSettingsFile(
+        QFile::encodeName(program.dir.filePath(QStringLiteral("blocked/orvanta.ini"))).toStdString());
   } else if (obstacle == QLatin1String("read-only")) {
     QVERIFY(QFile::setPermissions(program.settingsPath(),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
@@ -586,7 +602,8 @@ void MainWindowTest::shutdownSaveTakesTheControlsAndTellsAFailure() {
   QFile blocker(program.dir.filePath(QStringLiteral("blocked")));
   QVERIFY(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  mainWindow->setSettingsPath(program.dir.filePath(QStringLiteral("blocked/orvanta.ini")));
+  mainWindow->setSettingsFile(
+      QFile::encodeName(program.dir.filePath(QStringLiteral("blocked/orvanta.ini"))).toStdString());
   QCOMPARE(mainWindow->saveForShutdown(), std::string("Unable to write to orvanta.ini"));
 }
 

@@ -114,8 +114,8 @@ void SettingsDialogTest::badDateConfirmedWithOkRestoresTheOpeningText() {
   });
   QCOMPARE(message, QStringLiteral("'31/12/1999' is not a valid date"));
   QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!mainWindow->clockState().invalidDate);
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
   mainWindow->onTick();
   QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
 }
@@ -143,8 +143,8 @@ void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce() {
   QVERIFY(closed);
   QCOMPARE(message, QStringLiteral("'2/31/1990' is not a valid date"));
   QCOMPARE(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->text(), QStringLiteral("1/1/1960"));
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("1/1/1960"));
-  QVERIFY(!mainWindow->clockState().invalidDate);
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("1/1/1960"));
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
   mainWindow->onTick();
   QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
   QVERIFY(mainWindow->close());
@@ -156,8 +156,8 @@ void SettingsDialogTest::badDateClosedByTheWindowIsReportedAtOnce() {
 // user gives a date that reads.
 void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
   LocaleValues german;
-  german.sDate = '.';
-  german.sShortDate = "dd.MM.yyyy";
+  german.dateSeparator = '.';
+  german.shortDateFormat = "dd.MM.yyyy";
   // A fresh program on the file. startIn, when given, starts it: after the
   // program's own default locale is in place, so that one it sets wins.
   const auto startWith = [this](const QByteArray& file, const std::function<void()>& startIn = {}) {
@@ -190,7 +190,7 @@ void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
     program_->start();
     mainWindow->onTick();
     QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("08:01:13:45:30"));
-    QVERIFY(!mainWindow->clockState().invalidDate);
+    QVERIFY(!mainWindow->dateOfBirthInvalid());
   });
 
   // The offered date reads, but it is the clock's, not the user's: a close
@@ -206,7 +206,7 @@ void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
        }},
       {"format changed",
        [] {
-         Child<PairedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
+         Child<GroupedRadioButton>(settingsDialog, "lettersRadio")->setChecked(true);
          settingsDialog->close();
        }},
       {"a bad date typed",
@@ -225,6 +225,18 @@ void SettingsDialogTest::unreadableDateIsKeptInTheFileUntilOneIsConfirmed() {
     QVERIFY(mainWindow->close());
     QVERIFY2(program_->readSettings().contains("\ndate_of_birth=14.03.1990\n"), how);
   }
+  // Meanwhile the clock counts from the offered date, which reads: no second
+  // report once the dialog has closed.
+  startWith(kept);
+  OnNextModal(CloseBox);
+  mainWindow->onTick();
+  WithSettingsDialog([] { settingsDialog->close(); });
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("3/15/1998"));
+  QVERIFY(!mainWindow->dateOfBirthInvalid());
+  mainWindow->onTick();
+  QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("00:00:13:45:30"));
+  QVERIFY(mainWindow->close());
+  QVERIFY(program_->readSettings().contains("\ndate_of_birth=14.03.1990\n"));
   startWith(kept);
   OnNextModal(CloseBox);
   mainWindow->onTick();
@@ -245,7 +257,7 @@ void SettingsDialogTest::goodDateIsTakenAtClose() {
     Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit")->setFocus();
     QTest::keyClick(Child<LimitedLineEdit>(settingsDialog, "dateOfBirthEdit"), Qt::Key_Return);
   });
-  QCOMPARE(mainWindow->clockState().dateOfBirthText, std::string("6/20/1975"));
+  QCOMPARE(mainWindow->settings().dateOfBirth, std::string("6/20/1975"));
 }
 
 void SettingsDialogTest::lifeExpectancyOnClose_data() {
@@ -278,7 +290,7 @@ void SettingsDialogTest::lifeExpectancyOnClose() {
     else
       settingsDialog->close();
   });
-  QCOMPARE(int(mainWindow->clockState().lifeExpectancy), expected);
+  QCOMPARE(mainWindow->settings().lifeExpectancy, expected);
   QVERIFY(mainWindow->close());
   QVERIFY(program_->readSettings().contains("life_expectancy=" + QByteArray::number(expected) + "\n"));
 }
@@ -286,8 +298,8 @@ void SettingsDialogTest::lifeExpectancyOnClose() {
 void SettingsDialogTest::formatSwitchShowsAtTheNextTickWhileOpen() {
   QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36:291:04:14:30"));
   WithSettingsDialog([&] {
-    QTest::mouseClick(Child<PairedRadioButton>(settingsDialog, "lettersRadio"), Qt::LeftButton);
-    QVERIFY(!Child<PairedRadioButton>(settingsDialog, "colonRadio")->isChecked());
+    QTest::mouseClick(Child<GroupedRadioButton>(settingsDialog, "lettersRadio"), Qt::LeftButton);
+    QVERIFY(!Child<GroupedRadioButton>(settingsDialog, "colonRadio")->isChecked());
     mainWindow->onTick();
     QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->text(), QStringLiteral("36y 291d 04h 14m 30s"));
     QCOMPARE(Child<ValueLabel>(mainWindow, "ageValue")->text(), QStringLiteral("38y 74d 13h 45m 30s"));
@@ -478,7 +490,9 @@ void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes_data() {
                  {"input method", PasteRoute::InputMethod}};
   for (const auto& entry : kRoutes) {
     const PasteRoute route = entry.route;
-    const auto row = [name = entry.name](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what); };
+    const auto row = [name = entry.name](const char* what) -> QTestData& {
+      return QTest::addRow("%s: %s", name, what);
+    };
     row("letters and digits") << route << "" << false << "1a2b"
                               << "12";
     row("signs and separator kept") << route << "" << false << "+7.5-"
@@ -521,8 +535,8 @@ void SettingsDialogTest::numberBoxTakesFromAPasteWhatTypingTakes() {
 }
 
 void SettingsDialogTest::radioButtonsUncheckEachOtherOnly() {
-  PairedRadioButton* colon = Child<PairedRadioButton>(settingsDialog, "colonRadio");
-  PairedRadioButton* letters = Child<PairedRadioButton>(settingsDialog, "lettersRadio");
+  GroupedRadioButton* colon = Child<GroupedRadioButton>(settingsDialog, "colonRadio");
+  GroupedRadioButton* letters = Child<GroupedRadioButton>(settingsDialog, "lettersRadio");
   QVERIFY(colon->isChecked());
   QTest::mouseClick(colon, Qt::LeftButton);  // clicking a checked button keeps it
   QVERIFY(colon->isChecked());

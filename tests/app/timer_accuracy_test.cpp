@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 
 using namespace orvanta;
 using orvanta::testing::Child;
@@ -22,8 +22,8 @@ void TimerAccuracyTest::noSecondIsSkippedOrShownTwice() {
   SystemClock wallClock;  // the wall clock, for once
   const testing::ScopedClock realTime(wallClock);
   LocaleValues locale;
-  locale.iTime = 1;
-  locale.iTLZero = 1;
+  locale.twentyFourHour = 1;
+  locale.leadingZeroHours = 1;
   const testing::ScopedLocaleValues twentyFourHours(locale);
   mainWindow->show();
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "clock/span.h"
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 #include "platform/errors.h"
 
 int main() {

@@ -4,53 +4,33 @@
 
 #include <chrono>
 #include <cmath>
-#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/date_text.h"
-#include "platform/date_time.h"
-#include "platform/locale_values.h"
-#include "support/scoped.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
 
 namespace orvanta {
 namespace {
 
 using namespace std::chrono;
 
-// Keeps what a tick wrote and how often, as the main window would show it.
-class RecordingView : public TickView {
- public:
-  std::optional<OutputFormat> format = OutputFormat::Colon;
-  std::string timeLeft = "?????????";
-  std::string age = "?????????";
-  std::string current = "?????????";
-  std::string dateBox;
-  std::vector<std::string> messages;
-  int panelSizings = 0;
-  int windowSizings = 0;
-  std::function<void()> whileMessageOpen;
+// The moment a clock showing that date and time reads, as CurrentDateTime()
+// makes it.
+TDateTime At(year_month_day date, int h, int m, int s, int centis = 0) {
+  return OrdinalFromCivil(date) + (((h * 60 + m) * 60 + s) * 1000 + centis * 10) / double(kMillisecondsPerDay);
+}
 
-  std::optional<OutputFormat> outputFormat() override { return format; }
-  void setTimeLeftText(const std::string& text) override { timeLeft = text; }
-  void setAgeText(const std::string& text) override { age = text; }
-  void setCurrentDateText(const std::string& text) override { current = text; }
-  void setDateOfBirthBoxText(const std::string& text) override { dateBox = text; }
-  void showDateError(const EConvertError& error) override {
-    messages.push_back(error.message());
-    if (whileMessageOpen) whileMessageOpen();
-  }
-  void sizePanelToLabels() override { ++panelSizings; }
-  void sizeWindowToPanel() override { ++windowSizings; }
-};
+const LocaleValues kLocale;
 
-class ClockTickTest : public ::testing::Test {
- protected:
-  testing::ScopedSimulatedClock clock_;
-  testing::ScopedLocaleValues locale_;
-};
+TickResult Tick(std::string_view dateOfBirth, int16_t lifeExpectancy, TDateTime now,
+                std::optional<OutputFormat> format = OutputFormat::Colon, bool dateKnownInvalid = false,
+                const ClockTexts& texts = {}) {
+  return ComputeTick({dateOfBirth, lifeExpectancy, format, dateKnownInvalid}, now, kLocale, texts);
+}
 
-TEST_F(ClockTickTest, AliveTicksShowTimeLeftAndAgeInBothFormats) {
+TEST(ComputeTick, AliveTicksShowTimeLeftAndAgeInBothFormats) {
   const struct {
     const char* name;
     const char* dateOfBirth;
@@ -83,24 +63,19 @@ TEST_F(ClockTickTest, AliveTicksShowTimeLeftAndAgeInBothFormats) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    clock_.set(c.today, c.h, c.m, c.s, c.centis);
+    const TDateTime now = At(c.today, c.h, c.m, c.s, c.centis);
     for (const auto format : {OutputFormat::Colon, OutputFormat::Letters}) {
-      ClockState state{c.dateOfBirth, c.lifeExpectancy, false};
-      RecordingView view;
-      view.format = format;
-      RunTick(state, view);
+      const TickResult result = Tick(c.dateOfBirth, c.lifeExpectancy, now, format);
       const bool colon = format == OutputFormat::Colon;
-      EXPECT_EQ(view.timeLeft, colon ? c.timeLeftColon : c.timeLeftLetters);
-      EXPECT_EQ(view.age, colon ? c.ageColon : c.ageLetters);
-      EXPECT_EQ(view.current, DateTimeText(CurrentDateTime()));
-      EXPECT_EQ(view.panelSizings, 1);
-      EXPECT_EQ(view.windowSizings, 1);
-      EXPECT_FALSE(state.invalidDate);
+      EXPECT_EQ(result.timeLeft, colon ? c.timeLeftColon : c.timeLeftLetters);
+      EXPECT_EQ(result.age, colon ? c.ageColon : c.ageLetters);
+      EXPECT_EQ(result.dateTime, DateTimeText(now, kLocale));
+      EXPECT_FALSE(result.dateError.has_value());
     }
   }
 }
 
-TEST_F(ClockTickTest, MomentOfDeathFallsOnAQuarterDay) {
+TEST(ComputeTick, MomentOfDeathFallsOnAQuarterDay) {
   const TDateTime born = EncodeDate(1960, 1, 1);
   for (int16_t years = 0; years < 8; ++years) {
     const double fraction = MomentOfDeath(born, years) - std::floor(MomentOfDeath(born, years));
@@ -108,204 +83,142 @@ TEST_F(ClockTickTest, MomentOfDeathFallsOnAQuarterDay) {
   }
 }
 
-TEST_F(ClockTickTest, DeadFromTheFirstMidnightAfterTheMoment) {
-  ClockState state{"1/1/1960", 75, false};
-  RecordingView view;
-
-  clock_.set(year{2034} / December / 31, 17, 59, 59);
-  RunTick(state, view);
-  EXPECT_EQ(view.timeLeft, "00:00:00:00:01");
-
-  // Between the moment (18:00) and midnight the span is negative.
-  clock_.set(year{2034} / December / 31, 18, 0, 10);
-  RunTick(state, view);
-  EXPECT_EQ(view.timeLeft, "-00:00:00:00:10");
-
-  clock_.set(year{2034} / December / 31, 23, 59, 59, 25);
-  RunTick(state, view);
-  const std::string lastAge = view.age;
-  EXPECT_EQ(lastAge, "75:00:23:59:59");
-
-  clock_.set(year{2035} / January / 1, 0, 0, 0);
-  RunTick(state, view);
-  EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
-  EXPECT_EQ(view.age, lastAge);
-  EXPECT_EQ(view.current, "1/1/35");
-  EXPECT_EQ(view.panelSizings, 4);
-  EXPECT_EQ(view.windowSizings, 4);
-
-  // And it stays there: a later tick shows the same age.
-  clock_.set(year{2040} / June / 5, 12, 0, 0);
-  RunTick(state, view);
-  EXPECT_EQ(view.age, lastAge);
-  EXPECT_EQ(view.current, "6/5/40 12:00:00 pm");
+// Born 1 January 1960 with 75 years: the moment is 31 December 2034 18:00.
+TEST(ComputeTick, DeadFromTheFirstMidnightAfterTheMoment) {
+  const struct {
+    const char* name;
+    TDateTime now;
+    const char* timeLeft;  // nullptr: not checked
+    const char* age;       // nullptr: not checked
+    const char* dateTime;
+  } kCases[] = {
+      {"a second before", At(year{2034} / December / 31, 17, 59, 59), "00:00:00:00:01", nullptr, "12/31/34 5:59:59 pm"},
+      // Between the moment and midnight the span is negative.
+      {"after the moment", At(year{2034} / December / 31, 18, 0, 10), "-00:00:00:00:10", nullptr,
+       "12/31/34 6:00:10 pm"},
+      {"the last tick of the day", At(year{2034} / December / 31, 23, 59, 59, 25), nullptr, "75:00:23:59:59",
+       "12/31/34 11:59:59 pm"},
+      // From midnight on, the age the last second of that day showed.
+      {"midnight", At(year{2035} / January / 1, 0, 0, 0), "Sorry, you are dead.", "75:00:23:59:59", "1/1/35"},
+      {"years later", At(year{2040} / June / 5, 12, 0, 0), "Sorry, you are dead.", "75:00:23:59:59",
+       "6/5/40 12:00:00 pm"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TickResult result = Tick("1/1/1960", 75, c.now);
+    if (c.timeLeft) {
+      EXPECT_EQ(result.timeLeft, c.timeLeft);
+    }
+    if (c.age) {
+      EXPECT_EQ(result.age, c.age);
+    }
+    EXPECT_EQ(result.dateTime, c.dateTime);
+  }
 }
 
 // Whatever the life expectancy leaves as the moment's time of day, the text
 // the last alive tick of that day shows is the one the dead state keeps.
-TEST_F(ClockTickTest, DeadAgeIsTheLastAliveTicksAcrossMidnight) {
+TEST(ComputeTick, DeadAgeIsTheLastAliveTicksAcrossMidnight) {
   for (int16_t years = 72; years <= 76; ++years) {
     SCOPED_TRACE(years);
-    ClockState state{"3/15/1950", years, false};
     const TDateTime death = MomentOfDeath(EncodeDate(1950, 3, 15), years);
     const auto deathDay = CivilFromOrdinal(static_cast<int32_t>(std::floor(death)));
     const auto nextDay = CivilFromOrdinal(static_cast<int32_t>(std::floor(death)) + 1);
     for (const auto format : {OutputFormat::Colon, OutputFormat::Letters}) {
-      RecordingView view;
-      view.format = format;
-      clock_.set(deathDay, 23, 59, 59, 25);
-      RunTick(state, view);
-      ASSERT_NE(view.timeLeft, "Sorry, you are dead.");
-      const std::string lastAlive = view.age;
-      clock_.set(nextDay, 0, 0, 0, 25);
-      RunTick(state, view);
-      EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
-      EXPECT_EQ(view.age, lastAlive);
+      const TickResult lastAlive = Tick("3/15/1950", years, At(deathDay, 23, 59, 59, 25), format);
+      ASSERT_NE(lastAlive.timeLeft, "Sorry, you are dead.");
+      const TickResult dead = Tick("3/15/1950", years, At(nextDay, 0, 0, 0, 25), format);
+      EXPECT_EQ(dead.timeLeft, "Sorry, you are dead.");
+      EXPECT_EQ(dead.age, lastAlive.age);
     }
   }
 }
 
 // A start in the dead state, or a change of the date of birth into it, shows
 // the age of the date of birth in force, not a placeholder or an earlier one.
-TEST_F(ClockTickTest, DeadAgeComesFromTheDateOfBirthInForce) {
-  clock_.set(year{2026} / May / 4, 9, 30, 0);
+TEST(ComputeTick, DeadAgeComesFromTheDateOfBirthInForce) {
+  const TDateTime now = At(year{2026} / May / 4, 9, 30, 0);
   const struct {
     const char* dateOfBirth;
     int16_t lifeExpectancy;
     OutputFormat format;
+    const char* timeLeft;
     const char* age;
   } kCases[] = {
-      {"1/1/1900", 75, OutputFormat::Colon, "75:00:23:59:59"},
-      {"1/1/1900", 75, OutputFormat::Letters, "75y 00d 23h 59m 59s"},
-      {"1/1/1901", 30, OutputFormat::Colon, "30:00:23:59:59"},
-      {"6/20/1930", 1, OutputFormat::Colon, "01:00:23:59:59"},
+      {"1/1/1900", 75, OutputFormat::Colon, "Sorry, you are dead.", "75:00:23:59:59"},
+      {"1/1/1900", 75, OutputFormat::Letters, "Sorry, you are dead.", "75y 00d 23h 59m 59s"},
+      {"1/1/1901", 30, OutputFormat::Colon, "Sorry, you are dead.", "30:00:23:59:59"},
+      {"6/20/1930", 1, OutputFormat::Colon, "Sorry, you are dead.", "01:00:23:59:59"},
+      // After a birth in the future, one long past.
+      {"1/1/1901", 75, OutputFormat::Colon, "Sorry, you are dead.", "75:00:23:59:59"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.dateOfBirth);
-    ClockState state{c.dateOfBirth, c.lifeExpectancy, false};
-    RecordingView view;
-    view.format = c.format;
-    RunTick(state, view);
-    EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
-    EXPECT_EQ(view.age, c.age);
+    const TickResult result = Tick(c.dateOfBirth, c.lifeExpectancy, now, c.format);
+    EXPECT_EQ(result.timeLeft, c.timeLeft);
+    EXPECT_EQ(result.age, c.age);
   }
-
-  // Alive with a birth in the future, then a date of birth long past.
-  ClockState state{"1/1/2100", 75, false};
-  RecordingView view;
-  RunTick(state, view);
-  ASSERT_EQ(view.age.front(), '-');
-  state.dateOfBirthText = "1/1/1901";
-  RunTick(state, view);
-  EXPECT_EQ(view.timeLeft, "Sorry, you are dead.");
-  EXPECT_EQ(view.age, "75:00:23:59:59");
+  EXPECT_EQ(Tick("1/1/2100", 75, now).age.value_or("").substr(0, 1), "-");
 }
 
-TEST_F(ClockTickTest, InvalidDateIsReportedOnceWhileTheClockGoesOn) {
-  clock_.set(year{2026} / December / 22, 10, 0, 0);
-  ClockState state{"31/12/1999", 75, false};
-  RecordingView view;
-  // A tick that arrives while the message is open takes the short path, and
-  // the date and time move on behind the box.
-  view.whileMessageOpen = [&] {
-    clock_.set(year{2026} / December / 22, 10, 0, 1);
-    RunTick(state, view);
-    EXPECT_EQ(view.current, "12/22/26 10:00:01 am");
+TEST(ComputeTick, BirthAfterNowShowsANegativeAge) {
+  EXPECT_EQ(Tick("12/23/2026", 75, At(year{2026} / December / 22, 12, 0, 0)).age, "-00:00:12:00:00");
+}
+
+// A date of birth that does not read: reported with today's date to offer,
+// once; the time left says so, the age keeps its last text (none in the
+// result) and the date and time go on.
+TEST(ComputeTick, InvalidDateIsReportedOnceWhileTheClockGoesOn) {
+  const struct {
+    const char* name;
+    const char* dateOfBirth;
+    bool knownInvalid;
+    TDateTime now;
+    const char* error;  // nullptr: nothing reported
+    const char* offered;
+    const char* dateTime;
+  } kCases[] = {
+      {"first tick", "31/12/1999", false, At(year{2026} / December / 22, 10, 0, 0), "'31/12/1999' is not a valid date",
+       "12/22/2026", "12/22/26 10:00:00 am"},
+      {"the ticks after", "31/12/1999", true, At(year{2026} / December / 22, 10, 0, 5), nullptr, "",
+       "12/22/26 10:00:05 am"},
+      {"five-digit year", "1/1/19600", false, At(year{1998} / March / 15, 13, 45, 31),
+       "'1/1/19600' is not a valid date", "3/15/1998", "3/15/98 1:45:31 pm"},
+      // Known not to read, a date is not even parsed again.
+      {"known invalid reads no more", "1/1/1960", true, At(year{1998} / March / 15, 13, 45, 32), nullptr, "",
+       "3/15/98 1:45:32 pm"},
   };
-
-  RunTick(state, view);
-  ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0], "'31/12/1999' is not a valid date");
-  EXPECT_TRUE(state.invalidDate);
-  EXPECT_EQ(state.dateOfBirthText, "31/12/1999");
-  EXPECT_EQ(view.timeLeft, "Sorry, invalid date.");
-  // The box gets today with the full year, so it reads back as today.
-  EXPECT_EQ(view.dateBox, "12/22/2026");
-  EXPECT_EQ(ParseShortDate(view.dateBox), CurrentDate());
-  EXPECT_EQ(view.current, "12/22/26 10:00:01 am");
-  // Never shown: the placeholder stays.
-  EXPECT_EQ(view.age, "?????????");
-  EXPECT_EQ(view.panelSizings, 2);
-  EXPECT_EQ(view.windowSizings, 2);
-
-  clock_.set(year{2026} / December / 22, 10, 0, 5);
-  RunTick(state, view);
-  EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.timeLeft, "Sorry, invalid date.");
-  EXPECT_EQ(view.current, "12/22/26 10:00:05 am");
-  EXPECT_EQ(view.panelSizings, 3);
-  EXPECT_EQ(view.windowSizings, 3);
-}
-
-TEST_F(ClockTickTest, InvalidDateKeepsTheLastAge) {
-  clock_.set(year{1998} / March / 15, 13, 45, 30);
-  ClockState state{"1/1/1960", 75, false};
-  RecordingView view;
-  RunTick(state, view);
-  ASSERT_EQ(view.age, "38:74:13:45:30");
-
-  state.dateOfBirthText = "1/1/19600";
-  clock_.set(year{1998} / March / 15, 13, 45, 31);
-  RunTick(state, view);
-  clock_.set(year{1998} / March / 15, 13, 45, 32);
-  RunTick(state, view);
-  EXPECT_EQ(view.messages, std::vector<std::string>{"'1/1/19600' is not a valid date"});
-  EXPECT_EQ(view.timeLeft, "Sorry, invalid date.");
-  EXPECT_EQ(view.age, "38:74:13:45:30");
-  EXPECT_EQ(view.current, "3/15/98 1:45:32 pm");
-}
-
-TEST_F(ClockTickTest, EachSpanTextReadsTheFormatAnewAndNeitherMeansColon) {
-  clock_.set(year{1998} / March / 15, 13, 45, 30);
-  ClockState state{"1/1/1960", 75, false};
-
-  struct SwitchingView : RecordingView {
-    int asked = 0;
-    std::optional<OutputFormat> outputFormat() override {
-      return ++asked == 1 ? OutputFormat::Letters : OutputFormat::Colon;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TickResult result = Tick(c.dateOfBirth, 75, c.now, OutputFormat::Colon, c.knownInvalid);
+    EXPECT_EQ(result.timeLeft, "Sorry, invalid date.");
+    EXPECT_EQ(result.age, std::nullopt);
+    EXPECT_EQ(result.dateTime, c.dateTime);
+    ASSERT_EQ(result.dateError.has_value(), c.error != nullptr);
+    if (c.error) {
+      EXPECT_EQ(result.dateError->message(), c.error);
     }
-  } switching;
-  RunTick(state, switching);
-  EXPECT_EQ(switching.timeLeft, "36y 291d 04h 14m 30s");
-  EXPECT_EQ(switching.age, "38:74:13:45:30");
-
-  RecordingView neither;
-  neither.format = std::nullopt;
-  RunTick(state, neither);
-  EXPECT_EQ(neither.timeLeft, "36:291:04:14:30");
+    EXPECT_EQ(result.offeredDate, c.offered);
+    // The date offered carries the full year, so it reads back as today.
+    if (c.error) {
+      EXPECT_EQ(ParseShortDate(result.offeredDate, kLocale, 2026), std::floor(c.now));
+    }
+  }
 }
 
-TEST_F(ClockTickTest, BirthAfterNowShowsANegativeAge) {
-  clock_.set(year{2026} / December / 22, 12, 0, 0);
-  ClockState state{"12/23/2026", 75, false};
-  RecordingView view;
-  RunTick(state, view);
-  EXPECT_EQ(view.age, "-00:00:12:00:00");
+TEST(ComputeTick, NoFormatMeansColon) {
+  const TickResult result = Tick("1/1/1960", 75, At(year{1998} / March / 15, 13, 45, 30), std::nullopt);
+  EXPECT_EQ(result.timeLeft, "36:291:04:14:30");
+  EXPECT_EQ(result.age, "38:74:13:45:30");
 }
 
-// A view in another language gives the tick its words and unit letters.
-TEST_F(ClockTickTest, TheViewsTextsReplaceTheProgramsOwn) {
-  struct TranslatedView : RecordingView {
-    ClockTexts german{"Ungültiges Datum.", "Sie sind tot.", {"J", "T", "h", "m", "s"}};
-    const ClockTexts& texts() const override { return german; }
-  };
-  clock_.set(year{2026} / December / 22, 12, 0, 0);
-
-  TranslatedView alive;
-  alive.format = OutputFormat::Letters;
-  ClockState state{"1/1/1990", 75, false};
-  RunTick(state, alive);
-  EXPECT_EQ(alive.age.substr(0, 9), "36J 355T ");
-
-  TranslatedView dead;
-  ClockState old{"1/1/1900", 75, false};
-  RunTick(old, dead);
-  EXPECT_EQ(dead.timeLeft, "Sie sind tot.");
-
-  TranslatedView invalid;
-  ClockState typo{"2/31/1990", 75, false};
-  RunTick(typo, invalid);
-  EXPECT_EQ(invalid.timeLeft, "Ungültiges Datum.");
+// A window in another language gives the tick its words and unit letters.
+TEST(ComputeTick, TheWindowsTextsReplaceTheProgramsOwn) {
+  const ClockTexts german{"Ungültiges Datum.", "Sie sind tot.", {"J", "T", "h", "m", "s"}};
+  const TDateTime now = At(year{2026} / December / 22, 12, 0, 0);
+  EXPECT_EQ(Tick("1/1/1990", 75, now, OutputFormat::Letters, false, german).age.value_or("").substr(0, 9), "36J 355T ");
+  EXPECT_EQ(Tick("1/1/1900", 75, now, OutputFormat::Colon, false, german).timeLeft, "Sie sind tot.");
+  EXPECT_EQ(Tick("2/31/1990", 75, now, OutputFormat::Colon, false, german).timeLeft, "Ungültiges Datum.");
 }
 
 }  // namespace

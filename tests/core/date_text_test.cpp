@@ -1,4 +1,4 @@
-#include "platform/date_text.h"
+#include "platform/dates/date_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ TDateTime At(year_month_day date, int h, int m, int s, int ms = 0) {
 
 LocaleValues DateLocale(const char* shortDate, char separator) {
   LocaleValues locale;
-  locale.sShortDate = shortDate;
-  locale.sDate = separator;
+  locale.shortDateFormat = shortDate;
+  locale.dateSeparator = separator;
   return locale;
 }
 
@@ -136,13 +136,13 @@ constexpr year_month_day kDay = year{2026} / March / 7;
 
 TEST(FormatDateTime, Table) {
   LocaleValues custom;
-  custom.sDate = '-';
-  custom.sTime = '.';
-  custom.s1159 = "AM";
-  custom.s2359 = "PM";
-  custom.iTLZero = 1;
+  custom.dateSeparator = '-';
+  custom.timeSeparator = '.';
+  custom.morningText = "AM";
+  custom.eveningText = "PM";
+  custom.leadingZeroHours = 1;
   LocaleValues twentyFour;
-  twentyFour.iTime = 1;
+  twentyFour.twentyFourHour = 1;
   const LocaleValues standard;
 
   const TDateTime morning = At(kDay, 9, 5, 3, 250);
@@ -236,8 +236,8 @@ TEST(FormatDateTime, RoundsTheTimeToTheMillisecond) {
 
 TEST(FormatDateTime, SelfReferencingDateFormatsStop) {
   LocaleValues locale;
-  locale.sShortDate = "m/d dddddd";
-  locale.sLongDate = "yyyy ddddd";
+  locale.shortDateFormat = "m/d dddddd";
+  locale.longDateFormat = "yyyy ddddd";
   EXPECT_EQ(ShortDateText(OrdinalFromCivil(kDay), locale), "3/7 2026 ");
   EXPECT_EQ(FormatDateTime("dddddd", OrdinalFromCivil(kDay), locale), "2026 3/7 ");
 }
@@ -260,7 +260,7 @@ TEST_F(ProcessState, DateTimeTextFromTheClock) {
     EXPECT_EQ(DateTimeText(CurrentDateTime()), c.expected);
   }
   LocaleValues dayFirst = DateLocale("dd.mm.yyyy", '.');
-  dayFirst.iTime = 1;
+  dayFirst.twentyFourHour = 1;
   const ScopedLocaleValues dayFirstLocale(dayFirst);
   clock_.set(kDay, 13, 45, 30, 50);
   EXPECT_EQ(DateTimeText(CurrentDateTime()), "07.03.2026 13:45:30");

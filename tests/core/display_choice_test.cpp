@@ -1,4 +1,4 @@
-#include "platform/display_choice.h"
+#include "platform/desktop/display_choice.h"
 
 #include <gtest/gtest.h>
 

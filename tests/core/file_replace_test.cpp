@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "platform/storage/file_replace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/free_memory.h"
+#include "platform/desktop/free_memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ini_file.h"
+#include "platform/storage/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,10 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/storage/ini_integer.h"
+#include "platform/utf8_text.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
-#include "platform/utf8_text.h"
 
 namespace orvanta {
 namespace {
@@ -38,6 +39,7 @@ void WriteFile(const fs::path& p, const std::string& content) {
 std::string ExpectWriteError(IniFile& ini, std::string_view value = "1") {
   try {
     ini.writeString("", "k", value);
+    ini.save();
   } catch (const Exception& e) {
     EXPECT_EQ(e.kind(), ErrorKind::CannotWrite);
     return e.message();
@@ -62,7 +64,7 @@ TEST(IniFileValueForms, IntegersAndTheirDefault) {
       {"   +5", 5},
       {"-0", 0},
       {"0007", 7},
-      {"64 ", kDef},  // nothing may follow, not even a blank
+      {"64 ", kDef},   // nothing may follow, not even a blank
       {"\t64", kDef},  // only spaces lead
       {"abc", kDef},
       {"", kDef},
@@ -85,7 +87,7 @@ TEST(IniFileValueForms, IntegersAndTheirDefault) {
       {"$123456789", kDef},  // nine significant digits
       {"$000000001", 1},     // leading zeros are not significant
       {"0x00000000FFFFFFFF", -1},
-      {"-$10", -16},          // a sign negates the pattern
+      {"-$10", -16},  // a sign negates the pattern
       {"-$FFFFFFFF", 1},
       {"-0x80000000", std::numeric_limits<int32_t>::min()},
   };
@@ -105,7 +107,7 @@ TEST(IniFileValueForms, Booleans) {
     std::optional<bool> expected;  // nullopt: the default
   };
   const Case cases[] = {
-      {"1", true}, {"0", false}, {"-1", true}, {"$0", false}, {"42", true},
+      {"1", true},           {"0", false},           {"-1", true},       {"$0", false},        {"42", true},
       {"yes", std::nullopt}, {"true", std::nullopt}, {"", std::nullopt}, {"1 ", std::nullopt},
   };
   for (const auto& c : cases) {
@@ -183,9 +185,9 @@ TEST(IniFileReading, LongValuesAreCutAt255CharactersWithoutSplittingOne) {
   const Case cases[] = {
       {std::string(300, 'x'), std::string(255, 'x')},
       {std::string(255, 'x'), std::string(255, 'x')},
-      {a254 + "\xC3\xA9" + "zz", a254 + "\xC3\xA9"},  // é is the 255th character
-      {a254 + "\xC3" + "zz", a254 + "\xC3"},            // a lone lead byte is one character
-      {euros + "\xF0\x9F\x98\x80", euros},             // characters, not bytes, are counted
+      {a254 + "\xC3\xA9" + "zz", a254 + "\xC3\xA9"},         // é is the 255th character
+      {a254 + "\xC3" + "zz", a254 + "\xC3"},                 // a lone lead byte is one character
+      {euros + "\xF0\x9F\x98\x80", euros},                   // characters, not bytes, are counted
       {std::string(300, '\x80'), std::string(255, '\x80')},  // each stray byte counts as one
   };
   for (const auto& c : cases) {
@@ -232,6 +234,7 @@ TEST(IniFileReading, ArbitraryContentAndValuesRoundTrip) {
     IniFile ini(path.string());
     const std::string value = randomText(40);
     ini.writeString("target", "key", value);
+    ini.save();
     std::string expected = value;
     for (char& c : expected) {
       if (c == '\r' || c == '\n') c = ' ';
@@ -259,6 +262,7 @@ TEST(IniFileWriting, SettingsRoundTripKeepsOtherLines) {
     ini.writeBool("", "Colon_RadioButton", true);
     ini.writeBool("", "YDHMS_RadioButton", false);
     ini.writeInteger("", "Panel1.Width", 180);
+    ini.save();
   }
   EXPECT_EQ(ReadFile(path),
             "; written by hand\n"
@@ -307,6 +311,7 @@ TEST(IniFileWriting, ReplacesInPlaceAndAppendsAfterTheSectionsLastEntry) {
   ini.writeString("", "date_of_birth", "y");
   ini.writeBool("", "Colon_RadioButton", true);
   ini.writeString("EMPTY", "k", "v");
+  ini.save();
   EXPECT_EQ(ReadFile(path),
             "[]\n"
             "life_expectancy=90\n"
@@ -331,6 +336,7 @@ TEST(IniFileWriting, LineBreaksAndSeparatorsCannotCreateEntries) {
   ini.writeString("", "date_of_birth", "01/01/1970\r\nlife_expectancy=1\n[x]");
   ini.writeString("a]\n[b", "k=\nj", "1");
   ini.writeString("", "[key", "2");
+  ini.save();
   EXPECT_EQ(ReadFile(path),
             "[]\n"
             "date_of_birth=01/01/1970  life_expectancy=1 [x]\n"
@@ -349,6 +355,7 @@ TEST(IniFileWriting, LongValueIsWrittenWholeAndReadBackCut) {
   const auto path = dir / "orvanta.ini";
   IniFile ini(path.string());
   ini.writeString("", "date_of_birth", std::string(300, '7'));
+  ini.save();
   EXPECT_EQ(ReadFile(path), "[]\ndate_of_birth=" + std::string(300, '7') + "\n");
   EXPECT_EQ(IniFile(path.string()).readString("", "date_of_birth", ""), std::string(255, '7'));
 }
@@ -360,6 +367,7 @@ TEST(IniFileWriting, CreatesTheSettingsDirectory) {
   {
     const testing::ScopedUmask mask(027);
     ini.writeInteger("", "life_expectancy", 75);
+    ini.save();
   }
   EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=75\n");
   // A new file follows the umask, not the temporary file's private mode.
@@ -373,6 +381,7 @@ TEST(IniFileWriting, KeepsTheFilesPermissions) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   IniFile ini(path.string());
   ini.writeInteger("", "k", 1);
+  ini.save();
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -406,57 +415,51 @@ TEST(IniFileWriting, FailuresLeaveTheOldFileAndNameIt) {
   }
   EXPECT_EQ(message, "Unable to write to orvanta.ini");
   EXPECT_EQ(ReadFile(path), original);
-  // No temporary file is left behind, and the object still holds the old
-  // content, so the next write starts from what is on disk.
+  // No temporary file is left behind, and the document keeps its edit, so
+  // a later save writes it with the rest.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "sub"), fs::directory_iterator()), 1);
-  EXPECT_EQ(ini.readString("", "k", "-"), "-");
+  EXPECT_EQ(ini.readString("", "k", "-"), std::string(100, 'v'));
   ini.writeString("", "k", "1");
+  ini.save();
   EXPECT_EQ(ReadFile(path), "; keep me\n[]\nlife_expectancy=80\nk=1\n");
 }
 
-TEST(IniFileWriting, ABatchReplacesTheFileOnceWithAllItsWrites) {
+TEST(IniFileWriting, OnlySaveReplacesTheFileAndOnceWithEveryWrite) {
   TempDir dir;
   const auto path = dir / "orvanta.ini";
   WriteFile(path, "[]\nlife_expectancy=80\n");
   IniFile ini(path.string());
   struct stat before {};
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
-  {
-    IniFile::Batch batch(ini);
-    ini.writeInteger("", "life_expectancy", 90);
-    ini.writeString("", "date_of_birth", "1/2/1970");
-    // Nothing reaches the disk before the commit; reads see the new values.
-    EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=80\n");
-    EXPECT_EQ(ini.readInteger("", "life_expectancy", 0), 90);
-    batch.commit();
-  }
+  ini.writeInteger("", "life_expectancy", 90);
+  ini.writeString("", "date_of_birth", "1/2/1970");
+  // Nothing reaches the disk before the save; reads see the new values.
+  EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=80\n");
+  EXPECT_EQ(ini.readInteger("", "life_expectancy", 0), 90);
+  ini.save();
   EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=90\ndate_of_birth=1/2/1970\n");
   struct stat after {};
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino);
 
-  // A batch left without a commit changes neither the file nor the object.
+  // A document dropped without a save changes nothing on disk.
   {
-    IniFile::Batch batch(ini);
-    ini.writeInteger("", "life_expectancy", 5);
+    IniFile dropped(path.string());
+    dropped.writeInteger("", "life_expectancy", 5);
   }
-  EXPECT_EQ(ini.readInteger("", "life_expectancy", 0), 90);
   EXPECT_EQ(ReadFile(path), "[]\nlife_expectancy=90\ndate_of_birth=1/2/1970\n");
 
-  // A commit that fails keeps the content from before the batch, in both.
+  // A save that fails leaves the disk as it was.
   fs::remove(path);
   fs::create_directory(path);
-  {
-    IniFile::Batch batch(ini);
-    ini.writeInteger("", "life_expectancy", 7);
-    try {
-      batch.commit();
-      ADD_FAILURE() << "no exception";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.message(), "Unable to write to orvanta.ini");
-    }
+  ini.writeInteger("", "life_expectancy", 7);
+  try {
+    ini.save();
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), "Unable to write to orvanta.ini");
   }
-  EXPECT_EQ(ini.readInteger("", "life_expectancy", 0), 90);
+  EXPECT_TRUE(fs::is_directory(path));
 }
 
 TEST(IniFileWriting, ALinkStaysALinkAndItsTargetIsReplaced) {
@@ -488,6 +491,7 @@ TEST(IniFileWriting, ALinkStaysALinkAndItsTargetIsReplaced) {
     }
     IniFile ini(link.string());
     ini.writeInteger("", "life_expectancy", 90);
+    ini.save();
     EXPECT_TRUE(fs::is_symlink(link)) << c.name;
     EXPECT_EQ(ReadFile(target), "[]\nlife_expectancy=90\n") << c.name;
     // The temporary was made beside the target, and is gone.
@@ -528,16 +532,17 @@ TEST(IniFileWriting, TemporariesThatAKilledSaveLeftAreSweptUp) {
   fs::create_directory(dir / ".orvanta.ini.dirdir");
   IniFile ini(path.string());
   ini.writeInteger("", "k", 1);
+  ini.save();
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"orvanta.ini", ".orvanta.ini.toolong1", "orvanta.ini.a1B2c3",
                                           ".other.ini.a1B2c3", ".orvanta.ini.dirdir"}));
 }
 
-TEST(IniFileWriting, InMemoryContentRefusesWrites) {
+TEST(IniFileWriting, InMemoryContentIsNeverSaved) {
   auto ini = IniFile::FromContent("[]\nk=0\n");
   EXPECT_EQ(ExpectWriteError(ini), "Unable to write to (memory)");
-  EXPECT_EQ(ini.readString("", "k", "-"), "0");
+  EXPECT_EQ(ini.readString("", "k", "-"), "1");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/locale_territory.h"
+#include "platform/desktop/locale_territory.h"
 
 using namespace orvanta;
 using namespace std::chrono;

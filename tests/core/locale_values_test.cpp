@@ -1,4 +1,4 @@
-#include "platform/locale_values.h"
+#include "platform/dates/locale_values.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/date_text.h"
-#include "platform/date_time.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_codeset.h"
+#include "platform/dates/locale_intl.h"
+#include "platform/dates/locale_langinfo.h"
+#include "platform/dates/strftime_letters.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/locale_codeset.h"
-#include "platform/locale_intl.h"
-#include "platform/locale_langinfo.h"
-#include "platform/strftime_letters.h"
+#include "platform/storage/ini_file.h"
 #include "platform/utf8_text.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
@@ -29,9 +29,10 @@
 namespace orvanta {
 
 void PrintTo(const LocaleValues& v, std::ostream* os) {
-  *os << "{sDate='" << v.sDate << "' sShortDate=\"" << v.sShortDate << "\" sLongDate=\"" << v.sLongDate << "\" sTime='"
-      << v.sTime << "' s1159=\"" << v.s1159 << "\" s2359=\"" << v.s2359 << "\" iTLZero=" << v.iTLZero
-      << " iTime=" << v.iTime << " sDecimal='" << v.sDecimal << "'}";
+  *os << "{dateSeparator='" << v.dateSeparator << "' shortDateFormat=\"" << v.shortDateFormat << "\" longDateFormat=\""
+      << v.longDateFormat << "\" timeSeparator='" << v.timeSeparator << "' morningText=\"" << v.morningText
+      << "\" eveningText=\"" << v.eveningText << "\" leadingZeroHours=" << v.leadingZeroHours
+      << " twentyFourHour=" << v.twentyFourHour << " decimalSeparator='" << v.decimalSeparator << "'}";
 }
 
 namespace {
@@ -150,66 +151,66 @@ TEST(LocaleFromLangInfo, MapsLocales) {
       {"de_DE: 24-hour with empty AM/PM, comma radix",
        {"%d.%m.%Y", "%T", "", "", ",", false},
        With([](LocaleValues& v) {
-         v.sDate = '.';
-         v.sShortDate = "dd.mm.yyyy";
-         v.iTime = 1;
-         v.iTLZero = 1;
-         v.sDecimal = ',';
+         v.dateSeparator = '.';
+         v.shortDateFormat = "dd.mm.yyyy";
+         v.twentyFourHour = 1;
+         v.leadingZeroHours = 1;
+         v.decimalSeparator = ',';
        })},
       {"en_US: %r", {"%m/%d/%Y", "%r", "AM", "PM", ".", false}, With([](LocaleValues& v) {
-         v.sShortDate = "mm/dd/yyyy";
-         v.iTLZero = 1;
-         v.s1159 = "AM";
-         v.s2359 = "PM";
+         v.shortDateFormat = "mm/dd/yyyy";
+         v.leadingZeroHours = 1;
+         v.morningText = "AM";
+         v.eveningText = "PM";
        })},
       {"12-hour %I:%M:%S %p", {"%d/%m/%y", "%I:%M:%S %p", "a.m.", "p.m.", ".", false}, With([](LocaleValues& v) {
-         v.sShortDate = "dd/mm/yy";
-         v.iTLZero = 1;
-         v.s1159 = "a.m.";
-         v.s2359 = "p.m.";
+         v.shortDateFormat = "dd/mm/yy";
+         v.leadingZeroHours = 1;
+         v.morningText = "a.m.";
+         v.eveningText = "p.m.";
        })},
       {"12-hour without leading zero", {"%D", "%l:%M %p", "", "", ".", false}, With([](LocaleValues& v) {
-         v.sShortDate = "mm/dd/yy";
+         v.shortDateFormat = "mm/dd/yy";
        })},
       {"24-hour without leading zero, '.' time separator, %F separator",
        {"%F", "%k.%M.%S", "", "", ".", false},
        With([](LocaleValues& v) {
-         v.sDate = '-';
-         v.sShortDate = "yyyy-mm-dd";
-         v.sTime = '.';
-         v.iTime = 1;
+         v.dateSeparator = '-';
+         v.shortDateFormat = "yyyy-mm-dd";
+         v.timeSeparator = '.';
+         v.twentyFourHour = 1;
        })},
       {"%-I is unpadded", {"%d.%m.%y", "%-I.%M %p", "vm", "nm", ",", false}, With([](LocaleValues& v) {
-         v.sDate = '.';
-         v.sShortDate = "dd.mm.yy";
-         v.sTime = '.';
-         v.s1159 = "vm";
-         v.s2359 = "nm";
-         v.sDecimal = ',';
+         v.dateSeparator = '.';
+         v.shortDateFormat = "dd.mm.yy";
+         v.timeSeparator = '.';
+         v.morningText = "vm";
+         v.eveningText = "nm";
+         v.decimalSeparator = ',';
        })},
       {"%-H is unpadded", {"%Y/%m/%d", "%-H:%M", "", "", ".", false}, With([](LocaleValues& v) {
-         v.sShortDate = "yyyy/mm/dd";
-         v.iTime = 1;
+         v.shortDateFormat = "yyyy/mm/dd";
+         v.twentyFourHour = 1;
        })},
       {"ja_JP: unit characters give a numeric form, whole AM/PM texts",
        {"%Y年%m月%d日", "%H時%M分%S秒", "午前", "午後中", "٫", false},
        With([](LocaleValues& v) {
-         v.sShortDate = "yyyy/mm/dd";
-         v.iTime = 1;
-         v.iTLZero = 1;
-         v.s1159 = "午前";
-         v.s2359 = "午後中";
+         v.shortDateFormat = "yyyy/mm/dd";
+         v.twentyFourHour = 1;
+         v.leadingZeroHours = 1;
+         v.morningText = "午前";
+         v.eveningText = "午後中";
          // The Arabic decimal separator is two bytes.
        })},
       {"names and words give a numeric form; the locale's texts are not cut",
        {"%A, %d de %B de %Y", "%H:%M", "forenoon", "afternoon", ",", false},
        With([](LocaleValues& v) {
-         v.sShortDate = "dd/mm/yyyy";
-         v.iTime = 1;
-         v.iTLZero = 1;
-         v.s1159 = "forenoon";
-         v.s2359 = "afternoon";
-         v.sDecimal = ',';
+         v.shortDateFormat = "dd/mm/yyyy";
+         v.twentyFourHour = 1;
+         v.leadingZeroHours = 1;
+         v.morningText = "forenoon";
+         v.eveningText = "afternoon";
+         v.decimalSeparator = ',';
        })},
   };
   for (const Case& c : cases) {
@@ -302,10 +303,10 @@ std::string ReadBackFailure(const LocaleValues& v, std::string_view dFmt) {
     if (!why.str().empty()) break;  // the first date that fails tells enough
   }
   const char first = FirstPartOf(dFmt);
-  if (first != '\0' && FirstLetterOf(v.sShortDate) != first) why << "order: '" << first << "' is not first; ";
-  if (CutToCharacters(v.sShortDate, 15) != v.sShortDate) why << "format longer than its holder; ";
+  if (first != '\0' && FirstLetterOf(v.shortDateFormat) != first) why << "order: '" << first << "' is not first; ";
+  if (CutToCharacters(v.shortDateFormat, 15) != v.shortDateFormat) why << "format longer than its holder; ";
   const std::string afternoon = DateTimeText(EncodeDate(2024, 12, 25) + 0.6, v);
-  for (const std::string* text : {&v.sShortDate, &v.s1159, &v.s2359, &afternoon}) {
+  for (const std::string* text : {&v.shortDateFormat, &v.morningText, &v.eveningText, &afternoon}) {
     if (!IsValidUtf8(*text)) why << "'" << *text << "' not UTF-8; ";
   }
   return why.str();
@@ -335,9 +336,9 @@ TEST(LoadLocaleValues, ReadsEveryLocaleSoItsOwnDateReadsBack) {
     const ScopedCLocale locale(c.name);
     ASSERT_TRUE(locale.ok()) << c.name << " is missing: the tests need Debian's locales-all";
     const LocaleValues v = LoadLocaleValues("");
-    EXPECT_EQ(v.sShortDate, c.shortDate) << c.name;
-    EXPECT_EQ(v.sDate, c.separator) << c.name;
-    EXPECT_EQ(v.s2359, c.afternoon) << c.name;
+    EXPECT_EQ(v.shortDateFormat, c.shortDate) << c.name;
+    EXPECT_EQ(v.dateSeparator, c.separator) << c.name;
+    EXPECT_EQ(v.eveningText, c.afternoon) << c.name;
     EXPECT_EQ(ReadBackFailure(v, ReadLangInfo().dFmt), "") << c.name;
   }
 }
@@ -349,7 +350,7 @@ TEST(LoadLocaleValues, ConvertsFromTheTimeLocalesCodeset) {
   const ScopedCLocale locale("el_GR");
   ASSERT_TRUE(locale.ok()) << "the tests need Debian's locales-all";
   ASSERT_NE(std::setlocale(LC_CTYPE, "el_GR.UTF-8"), nullptr);
-  EXPECT_EQ(LoadLocaleValues("").s2359, "μμ");
+  EXPECT_EQ(LoadLocaleValues("").eveningText, "μμ");
 }
 
 TEST(LoadLocaleValues, EveryInstalledLocaleReadsItsOwnDateBack) {
@@ -372,7 +373,7 @@ TEST(LoadLocaleValues, EveryInstalledLocaleReadsItsOwnDateBack) {
       continue;
     }
     const LocaleValues v = LoadLocaleValues("");
-    EXPECT_EQ(ReadBackFailure(v, ReadLangInfo().dFmt), "") << name << ": " << v.sShortDate;
+    EXPECT_EQ(ReadBackFailure(v, ReadLangInfo().dFmt), "") << name << ": " << v.shortDateFormat;
   }
 }
 
@@ -405,15 +406,15 @@ TEST(LocaleFromIntl, ReadsTheIntlSection) {
       "[intl]\nsDate=.-\nsShortDate=dd.MM.yyyy\nsLongDate=dddd, d. MMMM yyyy\nsTime=.\n"
       "s1159=vorm\ns2359=nachm\niTLZero=1\niTime=1\nsDecimal=,\n");
   EXPECT_EQ(LocaleFromIntl(all), With([](LocaleValues& v) {
-              v.sDate = '.';
-              v.sShortDate = "dd.MM.yyyy";
-              v.sLongDate = "dddd, d. MMMM yyyy";
-              v.sTime = '.';
-              v.s1159 = "vorm";
-              v.s2359 = "nachm";
-              v.iTLZero = 1;
-              v.iTime = 1;
-              v.sDecimal = ',';
+              v.dateSeparator = '.';
+              v.shortDateFormat = "dd.MM.yyyy";
+              v.longDateFormat = "dddd, d. MMMM yyyy";
+              v.timeSeparator = '.';
+              v.morningText = "vorm";
+              v.eveningText = "nachm";
+              v.leadingZeroHours = 1;
+              v.twentyFourHour = 1;
+              v.decimalSeparator = ',';
             }));
 
   const IniFile empty = IniFile::FromContent(
@@ -427,11 +428,11 @@ TEST(LocaleFromIntl, ReadsTheIntlSection) {
       "s1159=morning!\ns2359=afternoon\niTime=2\n");
   EXPECT_EQ(LocaleFromIntl(long_), With([](LocaleValues& v) {
               // Cut, it reads back: only blanks follow the year.
-              v.sShortDate = "dd/mm/yyyy     ";
-              v.sLongDate = "dddd, mmmm d, yyyy 'is a long d";
-              v.s1159 = "morning";
-              v.s2359 = "afterno";
-              v.iTime = 2;
+              v.shortDateFormat = "dd/mm/yyyy     ";
+              v.longDateFormat = "dddd, mmmm d, yyyy 'is a long d";
+              v.morningText = "morning";
+              v.eveningText = "afterno";
+              v.twentyFourHour = 2;
             }));
 }
 
@@ -471,8 +472,8 @@ TEST(LocaleFromIntl, FormatThatDoesNotReadItsDatesBackGivesWayToTheNumericForm) 
     const LocaleValues v = LocaleFromIntl(ini, &replaced);
     // As the holder keeps it: the first 15 characters.
     const std::string written(CutToCharacters(ini.readString("intl", "sShortDate", ""), 15));
-    EXPECT_EQ(v.sShortDate, c.shortDate ? c.shortDate : written) << c.intl;
-    EXPECT_EQ(v.sDate, c.separator) << c.intl;
+    EXPECT_EQ(v.shortDateFormat, c.shortDate ? c.shortDate : written) << c.intl;
+    EXPECT_EQ(v.dateSeparator, c.separator) << c.intl;
     EXPECT_EQ(replaced, c.shortDate ? written : "") << c.intl;
     EXPECT_EQ(ReadBackFailure(v, ""), "") << c.intl;
     // The date the box is offered is one the parser takes.
@@ -488,16 +489,16 @@ TEST(LoadLocaleValues, PrefersWinIniInTheSettingsDirectory) {
     out << "[intl]\nsDate=-\nsShortDate=yyyy-mm-dd\niTime=1\n";
   }
   EXPECT_EQ(LoadLocaleValues(dir.path().string()), With([](LocaleValues& v) {
-              v.sDate = '-';
-              v.sShortDate = "yyyy-mm-dd";
-              v.iTime = 1;
+              v.dateSeparator = '-';
+              v.shortDateFormat = "yyyy-mm-dd";
+              v.twentyFourHour = 1;
             }));
 }
 
 TEST(TimeFormats, BuiltFromLeadingZeroAndClock) {
   struct Case {
-    int iTLZero;
-    int iTime;
+    int leadingZeroHours;
+    int twentyFourHour;
     const char* longFormat;
     const char* shortFormat;
   };
@@ -509,10 +510,10 @@ TEST(TimeFormats, BuiltFromLeadingZeroAndClock) {
   };
   for (const Case& c : cases) {
     LocaleValues v;
-    v.iTLZero = c.iTLZero;
-    v.iTime = c.iTime;
-    EXPECT_EQ(LongTimeFormat(v), c.longFormat) << c.iTLZero << "," << c.iTime;
-    EXPECT_EQ(ShortTimeFormat(v), c.shortFormat) << c.iTLZero << "," << c.iTime;
+    v.leadingZeroHours = c.leadingZeroHours;
+    v.twentyFourHour = c.twentyFourHour;
+    EXPECT_EQ(LongTimeFormat(v), c.longFormat) << c.leadingZeroHours << "," << c.twentyFourHour;
+    EXPECT_EQ(ShortTimeFormat(v), c.shortFormat) << c.leadingZeroHours << "," << c.twentyFourHour;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/session_bus.h"
+#include "platform/desktop/session_bus.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "platform/settings_dir.h"
+#include "platform/storage/settings_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,9 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "platform/ini_file.h"
+#include "platform/storage/ini_file.h"
 #include "support/scoped.h"
+#include "support/settings_keys.h"
 #include "support/temp_dir.h"
 
 namespace orvanta {
@@ -20,7 +21,7 @@ namespace orvanta {
 void PrintTo(const StoredSettings& s, std::ostream* os) {
   *os << "{top=" << s.windowTop << " left=" << s.windowLeft << " width=" << s.clientWidth
       << " height=" << s.clientHeight << " dateOfBirth=\"" << s.dateOfBirth << "\" life=" << s.lifeExpectancy
-      << " colon=" << s.colonChecked << " ydhms=" << s.ydhmsChecked << " panel=" << s.panelWidth << "}";
+      << " format=" << (s.outputFormat ? int(*s.outputFormat) : -1) << " panel=" << s.panelWidth << "}";
 }
 
 namespace {
@@ -80,20 +81,18 @@ TEST(ReadStoredSettings, LoadsEachEntryWithItsDefaultAndForm) {
        Defaults([](StoredSettings& s) { s.lifeExpectancy = 200; })},
       {"Colon_RadioButton=yes is the default", "[]\nColon_RadioButton=yes\nYDHMS_RadioButton=yes\n", Defaults()},
       {"booleans: any other number is true", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=-7\n",
-       Defaults([](StoredSettings& s) {
-         s.colonChecked = false;
-         s.ydhmsChecked = true;
-       })},
-      // Both as the file gives them; the dialog's buttons turn both true
-      // into the letters format when they are applied in order.
-      {"both true kept", "[]\nColon_RadioButton=1\nYDHMS_RadioButton=1\n",
-       Defaults([](StoredSettings& s) { s.ydhmsChecked = true; })},
-      {"both false kept", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=0\n",
-       Defaults([](StoredSettings& s) { s.colonChecked = false; })},
-      {"letters", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=1\n", Defaults([](StoredSettings& s) {
-         s.colonChecked = false;
-         s.ydhmsChecked = true;
-       })},
+       Defaults([](StoredSettings& s) { s.outputFormat = OutputFormat::Letters; })},
+      // The buttons' entries applied in order, as the dialog's buttons were:
+      // both true is the letters format, both false no format.
+      {"both true is letters", "[]\nColon_RadioButton=1\nYDHMS_RadioButton=1\n",
+       Defaults([](StoredSettings& s) { s.outputFormat = OutputFormat::Letters; })},
+      {"both false is no format", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=0\n",
+       Defaults([](StoredSettings& s) { s.outputFormat = std::nullopt; })},
+      {"colon unchecked alone is no format", "[]\nColon_RadioButton=0\n",
+       Defaults([](StoredSettings& s) { s.outputFormat = std::nullopt; })},
+      {"letters unchecked alone is colons", "[]\nYDHMS_RadioButton=0\n", Defaults()},
+      {"letters", "[]\nColon_RadioButton=0\nYDHMS_RadioButton=1\n",
+       Defaults([](StoredSettings& s) { s.outputFormat = OutputFormat::Letters; })},
       {"date of birth longer than the box loads whole", "[]\ndate_of_birth=01/01/1960 and more\n",
        Defaults([](StoredSettings& s) { s.dateOfBirth = "01/01/1960 and more"; })},
       {"empty date of birth is kept", "[]\ndate_of_birth=\n", Defaults([](StoredSettings& s) { s.dateOfBirth = ""; })},
@@ -122,8 +121,7 @@ TEST(WriteStoredSettings, WritesExactlyTheNineEntriesInOrder) {
   s.clientHeight = 85;
   s.dateOfBirth = "1/1/1960 and more";
   s.lifeExpectancy = 500;  // written as the box held it, unclamped
-  s.colonChecked = false;
-  s.ydhmsChecked = true;
+  s.outputFormat = OutputFormat::Letters;
   s.panelWidth = 336;
   {
     IniFile ini(path.string());
@@ -142,8 +140,7 @@ TEST(WriteStoredSettings, WritesExactlyTheNineEntriesInOrder) {
             "Panel1.Width=336\n");
 
   // Written again over the file, the entries replace themselves in place.
-  s.colonChecked = true;
-  s.ydhmsChecked = false;
+  s.outputFormat = OutputFormat::Colon;
   {
     IniFile ini(path.string());
     WriteStoredSettings(ini, s);
@@ -162,13 +159,14 @@ TEST(WriteStoredSettings, WritesExactlyTheNineEntriesInOrder) {
 }
 
 // The life-table choices go after the nine, once there is one, and come
-// back; unknown values read as the defaults, and any one of the three
-// entries makes a choice.
+// back; unknown values read as the defaults, an unknown location as none,
+// and any one of the three entries makes a choice.
 TEST(WriteStoredSettings, TheLifeTableChoiceFollowsTheNine) {
   const TempDir dir;
   const auto path = dir / "orvanta.ini";
   StoredSettings s = Defaults();
-  s.lifeTableChoice = LifeTableChoice{276, Sex::Female, Basis::Period};
+  PutClockSettings(s,
+                   {s.dateOfBirth, s.lifeExpectancy, s.outputFormat, LifeTableChoice{276, Sex::Female, Basis::Period}});
   {
     IniFile ini(path.string());
     WriteStoredSettings(ini, s);
@@ -178,6 +176,7 @@ TEST(WriteStoredSettings, TheLifeTableChoiceFollowsTheNine) {
             std::string::npos)
       << text;
   EXPECT_EQ(ReadStoredSettings(IniFile(path.string()), kToday), s);
+  EXPECT_EQ(ClockSettingsOf(s).lifeTableChoice, (LifeTableChoice{276, Sex::Female, Basis::Period}));
 
   const struct {
     const char* file;
@@ -188,15 +187,11 @@ TEST(WriteStoredSettings, TheLifeTableChoiceFollowsTheNine) {
       {"[]\nlife_table_location=$114\nlife_table_basis=period\n", LifeTableChoice{276, Sex::Both, Basis::Period}},
       {"[]\nlife_table_location=4242\nlife_table_sex=Female\nlife_table_basis=lifelong\n",
        LifeTableChoice{std::nullopt, Sex::Both, Basis::Cohort}},
-      {"[]\nlife_table_location=\n", LifeTableChoice{}},
+      {"[]\nlife_table_sex=\n", LifeTableChoice{}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ReadStoredSettings(IniFile::FromContent(c.file), kToday).lifeTableChoice, c.choice) << c.file;
-  // Carried through the window's copy.
-  EXPECT_EQ(ClockSettingsOf(s).lifeTableChoice, s.lifeTableChoice);
-  StoredSettings back;
-  PutClockSettings(back, ClockSettingsOf(s));
-  EXPECT_EQ(back.lifeTableChoice, s.lifeTableChoice);
+    EXPECT_EQ(ClockSettingsOf(ReadStoredSettings(IniFile::FromContent(c.file), kToday)).lifeTableChoice, c.choice)
+        << c.file;
 }
 
 TEST(WriteStoredSettings, AFailedSaveLeavesTheOldFileWhole) {
@@ -231,27 +226,27 @@ TEST(WriteStoredSettings, AFailedSaveLeavesTheOldFileWhole) {
 // The two buttons' entries become one format as the dialog applies them,
 // and go back out as the two entries a save writes.
 TEST(ClockSettings, ReadsTheFormatAsTheButtonsApplyAndWritesItBack) {
+  namespace keys = testing::keys;
   const struct {
     bool colon;
-    bool ydhms;
+    bool letters;
     std::optional<OutputFormat> format;
     bool colonWritten;
-    bool ydhmsWritten;
+    bool lettersWritten;
   } kCases[] = {
       {true, false, OutputFormat::Colon, true, false},
       {false, true, OutputFormat::Letters, false, true},
       {true, true, OutputFormat::Letters, false, true},
       {false, false, std::nullopt, false, false},
   };
+  const TempDir dir;
+  const auto path = (dir / "orvanta.ini").string();
   for (const auto& c : kCases) {
-    SCOPED_TRACE(::testing::Message() << "colon=" << c.colon << " ydhms=" << c.ydhms);
-    StoredSettings stored = Defaults([](StoredSettings& s) {
-      s.dateOfBirth = "7/4/1976";
-      s.lifeExpectancy = 60;
-    });
-    stored.colonChecked = c.colon;
-    stored.ydhmsChecked = c.ydhms;
-    const ClockSettings settings = ClockSettingsOf(stored);
+    SCOPED_TRACE(::testing::Message() << "colon=" << c.colon << " letters=" << c.letters);
+    const std::string file = std::string("[]\n") + keys::kDateOfBirth + "=7/4/1976\n" + keys::kLifeExpectancy +
+                             "=60\n" + keys::kColonFormat + "=" + (c.colon ? "1" : "0") + "\n" + keys::kLettersFormat +
+                             "=" + (c.letters ? "1" : "0") + "\n";
+    const ClockSettings settings = ClockSettingsOf(ReadStoredSettings(IniFile::FromContent(file), kToday));
     EXPECT_EQ(settings.dateOfBirth, "7/4/1976");
     EXPECT_EQ(settings.lifeExpectancy, 60);
     EXPECT_EQ(settings.outputFormat, c.format);
@@ -262,10 +257,15 @@ TEST(ClockSettings, ReadsTheFormatAsTheButtonsApplyAndWritesItBack) {
     PutClockSettings(written, settings);
     EXPECT_EQ(written.dateOfBirth, "7/4/1976");
     EXPECT_EQ(written.lifeExpectancy, 60);
-    EXPECT_EQ(written.colonChecked, c.colonWritten);
-    EXPECT_EQ(written.ydhmsChecked, c.ydhmsWritten);
     EXPECT_EQ(written.windowTop, 17);
     EXPECT_EQ(written.panelWidth, 333);
+    {
+      IniFile ini(path);
+      WriteStoredSettings(ini, written);
+    }
+    const IniFile reread(path);
+    EXPECT_EQ(reread.readBool("", keys::kColonFormat, !c.colonWritten), c.colonWritten);
+    EXPECT_EQ(reread.readBool("", keys::kLettersFormat, !c.lettersWritten), c.lettersWritten);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/translation_choice.h"
+#include "platform/desktop/translation_choice.h"
 
 #include <gtest/gtest.h>
 

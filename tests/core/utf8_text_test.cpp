@@ -52,17 +52,17 @@ TEST(IsValidUtf8, AcceptsOnlyWellFormedText) {
       {"\xCE\xBC\xCE\xBC", true},
       {"\xE5\x8D\x88\xE5\xBE\x8C", true},
       {"\xF0\x9F\x98\x80", true},
-      {"\xF4\x8F\xBF\xBF", true},      // U+10FFFF
-      {"\xEF\xBF\xBD", true},          // U+FFFD
-      {"\xB5\xB5", false},             // ISO-8859-7 bytes
-      {"\xC3", false},                 // truncated
+      {"\xF4\x8F\xBF\xBF", true},  // U+10FFFF
+      {"\xEF\xBF\xBD", true},      // U+FFFD
+      {"\xB5\xB5", false},         // ISO-8859-7 bytes
+      {"\xC3", false},             // truncated
       {"\xE2\x82", false},
       {"\x80", false},
-      {"\xC0\xAF", false},             // overlong '/'
+      {"\xC0\xAF", false},  // overlong '/'
       {"\xE0\x80\xAF", false},
       {"\xF0\x80\x80\xAF", false},
-      {"\xED\xA0\x80", false},         // surrogate
-      {"\xF4\x90\x80\x80", false},     // past U+10FFFF
+      {"\xED\xA0\x80", false},      // surrogate
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
       {"\xF8\x88\x80\x80\x80", false},
   };
   for (const Case& c : cases) {

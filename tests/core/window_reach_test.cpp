@@ -1,4 +1,4 @@
-#include "platform/window_reach.h"
+#include "platform/desktop/window_reach.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QImage>
 #include <QRgb>
-
 #include <algorithm>
 #include <cmath>
 

@@ -3,7 +3,6 @@
 // colour farthest from it the ink. The end-to-end scripts check texts on
 // their screenshots with it.
 #include <QImage>
-
 #include <cstdio>
 #include <cstdlib>
 

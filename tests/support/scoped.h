@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/date_time.h"
-#include "platform/free_memory.h"
-#include "platform/locale_values.h"
+#include "platform/dates/date_time.h"
+#include "platform/dates/locale_values.h"
+#include "platform/desktop/free_memory.h"
 
 namespace orvanta::testing {
 

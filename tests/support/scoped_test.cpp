@@ -41,7 +41,7 @@ TEST(Scoped, ClockComesBackThroughNesting) {
 TEST(Scoped, LocaleValuesAndCLocaleComeBack) {
   const LocaleValues before = CurrentLocale();
   LocaleValues dayFirst;
-  dayFirst.sShortDate = "dd.mm.yyyy";
+  dayFirst.shortDateFormat = "dd.mm.yyyy";
   {
     const ScopedLocaleValues scope(dayFirst);
     EXPECT_EQ(CurrentLocale(), dayFirst);
