@@ -328,11 +328,12 @@ void MainWindow::onTick() {
   showTick(ComputeTick(input, now, CurrentLocale(), texts_));
 }
 
-// A label whose text is unchanged does nothing, so nothing repaints.
+// A label whose text is unchanged does nothing, so nothing repaints; none
+// allocates for the text.
 void MainWindow::showTick(const TickResult& result) {
-  timeLeftValue_->setText(QString::fromStdString(result.timeLeft));
-  if (result.age) ageValue_->setText(QString::fromStdString(*result.age));
-  dateTimeValue_->setText(QString::fromStdString(result.dateTime));
+  timeLeftValue_->setUtf8Text(result.timeLeft);
+  if (result.age) ageValue_->setUtf8Text(*result.age);
+  dateTimeValue_->setUtf8Text(result.dateTime);
   sizePanelToLabels();
   sizeWindowToPanel();
   if (result.dateError) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -124,18 +125,49 @@ QString ClockAlphabetWith(const QString& letters) {
 
 }  // namespace
 
+// A face checked for the clock's texts. Its tables answer, for each
+// character of the alphabet, whether a text may hold it, which glyph it is
+// and how far it advances before each other character, without a look-up
+// in the font or an allocation.
 struct ClockFace {
   QRawFont raw;      // invalid: the shaper lays the font's texts out
   QString alphabet;  // the characters checked in this face
-  QHash<char16_t, qreal> overhang;
+  // The place of each character in the alphabet: a table for Latin-1, the
+  // few others (unit letters of another script) in their order after it.
+  std::array<qint8, 256> latinSlot;
+  QString otherCharacters;
+  QList<int> otherSlot;
+  QList<quint32> glyph;  // by place
+  QList<qreal> advance;  // by place: the advance of a text's last character
+  QList<qreal> kerned;   // by pair of places, first * size + second: the advance before the second
+  // The ink each character puts past its advance as a line's last, as the
+  // shaper measures it, by place.
+  QList<qreal> overhang;
+  // The most ink any digit puts past its advance. The digits are what a
+  // tick changes in place, and they advance alike while their ink differs:
+  // a text that ends in one is as wide as its advances and this, whichever
+  // digit it is.
+  qreal widestDigitOverhang = 0;
+
+  // The character's place in the alphabet, or -1.
+  int slotOf(QChar c) const {
+    if (c.unicode() < latinSlot.size()) return latinSlot[c.unicode()];
+    const qsizetype at = otherCharacters.indexOf(c);
+    return at < 0 ? -1 : otherSlot[at];
+  }
 };
 
 namespace {
 
-bool InAlphabet(const QString& text, const QString& alphabet) {
-  for (const QChar c : text)
-    if (!alphabet.contains(c)) return false;
-  return true;
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Shapes a line of text as a QLabel would, without wrapping.
+QTextLine ShapeLine(QTextLayout& layout) {
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(100000);
+  layout.endLayout();
+  return line;
 }
 
 // A text in which every ordered pair of the alphabet's characters stands
@@ -152,27 +184,52 @@ QString EveryPair(const QString& alphabet) {
   return text;
 }
 
-// Shapes a line of text as a QLabel would, without wrapping.
-QTextLine ShapeLine(QTextLayout& layout) {
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(100000);
-  layout.endLayout();
-  return line;
+// The tables' places: the alphabet's own order.
+void IndexAlphabet(ClockFace& face) {
+  face.latinSlot.fill(-1);
+  // qint8 holds the clock's alphabet and a language's few unit letters.
+  int slot = 0;
+  for (const QChar c : face.alphabet) {
+    if (c.unicode() < face.latinSlot.size()) {
+      face.latinSlot[c.unicode()] = qint8(slot);
+    } else {
+      face.otherCharacters.append(c);
+      face.otherSlot.append(slot);
+    }
+    ++slot;
+  }
+}
+
+// Where a face places glyphs as the shaper does, the tables of its glyphs
+// and advances, taken from the probe that holds every pair.
+void FillAdvanceTables(ClockFace& face, const QString& probe, const QList<quint32>& indexes) {
+  const qsizetype k = face.alphabet.size();
+  face.glyph.resize(k);
+  face.advance.resize(k);
+  face.kerned.resize(k * k);
+  const QList<QPointF> kerned = face.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+  for (qsizetype i = 0; i + 1 < probe.size(); ++i)
+    face.kerned[face.alphabet.indexOf(probe.at(i)) * k + face.alphabet.indexOf(probe.at(i + 1))] = kerned[i].x();
+  for (qsizetype i = 0; i < k; ++i) {
+    const QList<quint32> glyph = face.raw.glyphIndexesForString(QString(face.alphabet.at(i)));
+    face.glyph[i] = glyph.first();
+    face.advance[i] = face.raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x();
+  }
 }
 
 // Checked once per font: whether its kerned advances place every glyph of
 // the clock's texts exactly where the shaper does (not so for a face
 // emboldened by the rasteriser, or kerning the advances do not carry), on
 // a text holding every pair of the clock's characters, since kerning goes
-// by pairs; and how much wider than its advance the shaper makes a line
-// that ends in each character (the ink a last glyph puts past its advance).
+// by pairs; and the widest ink a last character puts past its advance in
+// the shaper's line, in any face.
 std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font, const QString& alphabet) {
   static QHash<QString, std::shared_ptr<const ClockFace>> known;
   const QString key = font.key() + QChar(0x1f) + alphabet;
   if (const auto found = known.constFind(key); found != known.cend()) return *found;
   auto face = std::make_shared<ClockFace>();
   face->alphabet = alphabet;
+  IndexAlphabet(*face);
   const QString probe = EveryPair(alphabet);
   QTextLayout layout(probe, font);
   const QTextLine line = ShapeLine(layout);
@@ -190,15 +247,18 @@ std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font, const QStri
       x += advances[i].x();
     }
   }
-  for (qsizetype i = 0; same && i < alphabet.size(); ++i) {
-    const QChar c = alphabet.at(i);
+  // A QLabel's line is as wide as the advances and the ink its last glyph
+  // puts past them; none is narrower than its advances.
+  for (const QChar c : alphabet) {
     QTextLayout single(QString(c), font);
-    const qreal width = ShapeLine(single).naturalTextWidth();
-    const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
-    face->overhang.insert(c.unicode(),
-                          width - raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x());
+    const QTextLine shaped = ShapeLine(single);
+    face->overhang.append(shaped.naturalTextWidth() - shaped.horizontalAdvance());
+    if (IsDigit(c)) face->widestDigitOverhang = std::max(face->widestDigitOverhang, face->overhang.back());
   }
-  if (same) face->raw = raw;
+  if (same) {
+    face->raw = raw;
+    FillAdvanceTables(*face, probe, indexes);
+  }
   known.insert(key, face);
   return face;
 }
@@ -215,9 +275,10 @@ int CommonPrefixLength(const QString& a, const QString& b) {
 ValueLabel::ValueLabel(QWidget* parent) : QWidget(parent), alphabet_(kClockAlphabet) {
   static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
   (void)factoryInstalled;
-  // Filled with the panel's colour by Qt, so the panel beneath is not
-  // repainted with it.
-  setAutoFillBackground(true);
+  // Opaque: the panel beneath is not repainted with it. The label fills its
+  // background itself, with the same painter that draws the text, where
+  // Qt's own fill would set up a painter of its own at each repaint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   layOut();
 }
 
@@ -232,9 +293,24 @@ void ValueLabel::setUnitLetters(const QString& letters) {
 
 void ValueLabel::setText(const QString& text) {
   if (text == text_) return;
-  const int same = CommonPrefixLength(text_, text);
+  QString oldText = std::exchange(text_, text);
+  textChanged(oldText);
+}
+
+void ValueLabel::setUtf8Text(std::string_view text) {
+  // A UTF-8 text never has more UTF-16 units than bytes.
+  incoming_.resize(qsizetype(text.size()));
+  const QChar* end = utf8_.appendToBuffer(incoming_.data(), QByteArrayView(text.data(), qsizetype(text.size())));
+  incoming_.truncate(end - incoming_.constData());
+  if (incoming_ == text_) return;
+  // The old text's buffer takes the next one.
+  text_.swap(incoming_);
+  textChanged(incoming_);
+}
+
+void ValueLabel::textChanged(const QString& oldText) {
+  const int same = CommonPrefixLength(oldText, text_);
   const qreal oldX = xOf(same);
-  const QString oldText = std::exchange(text_, text);
   const QSize oldSize = size_;
   layOut();
   if (size_ == oldSize) {
@@ -251,10 +327,10 @@ void ValueLabel::setText(const QString& text) {
 
 void ValueLabel::layOut() {
   if (layOutFromAdvances()) return;
-  glyphs_ = QGlyphRun();
+  fromAdvances_ = false;
   leftToRight_ = !HasRightToLeft(text_);
-  // As a QLabel measures a line of plain text: no wrapping, the natural
-  // width and the line's height, each rounded up.
+  // As a QLabel measures a line of plain text: no wrapping, the line's
+  // height rounded up; the width, see sizeHint().
   layout_.setFont(font());
   layout_.setText(text_);
   layout_.setCacheEnabled(true);
@@ -264,50 +340,76 @@ void ValueLabel::layOut() {
   layout_.setTextOption(option);
   const QTextLine line = ShapeLine(layout_);
   lineHeight_ = line.ascent() + line.descent();
-  size_ = QSize(qCeil(line.naturalTextWidth()), qCeil(lineHeight_));
-  if (size() != size_) resize(size_);
+  // As a QLabel does it, the advances and the ink the last glyph puts past
+  // them; for a last digit, once the face is checked, at least the widest
+  // digit's ink.
+  qreal width = line.naturalTextWidth();
+  if (face_ && !text_.isEmpty() && IsDigit(text_.back()))
+    width = std::max(width, line.horizontalAdvance() + face_->widestDigitOverhang);
+  setSize(QSize(qCeil(width), qCeil(lineHeight_)));
+}
+
+void ValueLabel::setSize(const QSize& size) {
+  size_ = size;
+  if (this->size() != size_) resize(size_);
 }
 
 bool ValueLabel::layOutFromAdvances() {
   // The face is checked once the window is up: the check shapes a few
   // hundred characters, work the first map need not wait for.
-  if (text_.isEmpty() || !isVisible() || !InAlphabet(text_, alphabet_)) return false;
+  if (text_.isEmpty() || !isVisible()) return false;
   if (!face_) {
     face_ = CheckedClockFace(font(), alphabet_);
     // Unit letters the face does not hold (drawn from another face) or lays
     // out otherwise leave the numbers and separators their fast path.
     if (!face_->raw.isValid() && alphabet_ != kClockAlphabet) face_ = CheckedClockFace(font(), kClockAlphabet);
   }
-  const QRawFont& face = face_->raw;
-  if (!face.isValid() || !InAlphabet(text_, face_->alphabet)) return false;
-  const QList<quint32> indexes = face.glyphIndexesForString(text_);
-  if (indexes.size() != text_.size() || indexes.contains(0)) return false;
-  const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-  const qreal ascent = face.ascent();
-  QList<QPointF> positions;
-  positions.reserve(indexes.size());
-  boundaries_.resize(text_.size() + 1);
-  qreal x = 0;
-  for (qsizetype i = 0; i < indexes.size(); ++i) {
-    boundaries_[i] = x;
-    positions.append(QPointF(x, ascent));
-    x += advances[i].x();
+  const ClockFace& face = *face_;
+  if (!face.raw.isValid()) return false;
+  // Reused from one text to the next: no allocation once they hold the
+  // longest text. Written through plain pointers, which check for sharing
+  // once rather than at every element.
+  const qsizetype n = text_.size();
+  slots_.resize(n);
+  glyphIndexes_.resize(n);
+  glyphPositions_.resize(n);
+  boundaries_.resize(n + 1);
+  int* slot = slots_.data();
+  quint32* glyph = glyphIndexes_.data();
+  QPointF* position = glyphPositions_.data();
+  qreal* boundary = boundaries_.data();
+  const QChar* c = text_.constData();
+  const quint32* faceGlyph = face.glyph.constData();
+  // Each character's place in the tables, all of them in the face.
+  for (qsizetype i = 0; i < n; ++i) {
+    slot[i] = face.slotOf(c[i]);
+    if (slot[i] < 0 || faceGlyph[slot[i]] == 0) return false;
+    glyph[i] = faceGlyph[slot[i]];
   }
-  boundaries_[text_.size()] = x;
-  const qreal width = x + face_->overhang.value(text_.back().unicode());
-  glyphs_ = QGlyphRun();
-  glyphs_.setRawFont(face);
-  glyphs_.setGlyphIndexes(indexes);
-  glyphs_.setPositions(positions);
+  const qreal ascent = face.raw.ascent();
+  const qsizetype k = face.alphabet.size();
+  const qreal* kerned = face.kerned.constData();
+  qreal x = 0;
+  for (qsizetype i = 0; i + 1 < n; ++i) {
+    boundary[i] = x;
+    position[i] = QPointF(x, ascent);
+    x += kerned[slot[i] * k + slot[i + 1]];
+  }
+  boundary[n - 1] = x;
+  position[n - 1] = QPointF(x, ascent);
+  x += face.advance[slot[n - 1]];
+  boundary[n] = x;
+  fromAdvances_ = true;
   leftToRight_ = true;
-  lineHeight_ = ascent + face.descent();
-  size_ = QSize(qCeil(width), qCeil(lineHeight_));
-  if (size() != size_) resize(size_);
+  lineHeight_ = ascent + face.raw.descent();
+  const int last = slot[n - 1];
+  x += IsDigit(c[n - 1]) ? face.widestDigitOverhang : face.overhang[last];
+  setSize(QSize(qCeil(x), qCeil(lineHeight_)));
   return true;
 }
 
 int ValueLabel::nearestBoundary(qreal x) const {
-  if (!glyphs_.isEmpty()) {
+  if (fromAdvances_) {
     for (qsizetype i = 0; i + 1 < boundaries_.size(); ++i)
       if (x < (boundaries_[i] + boundaries_[i + 1]) / 2) return int(i);
     return int(text_.size());
@@ -317,7 +419,7 @@ int ValueLabel::nearestBoundary(qreal x) const {
 }
 
 qreal ValueLabel::xOf(int offset) const {
-  if (!glyphs_.isEmpty()) return boundaries_[std::clamp<qsizetype>(offset, 0, text_.size())];
+  if (fromAdvances_) return boundaries_[std::clamp<qsizetype>(offset, 0, text_.size())];
   const QTextLine line = layout_.lineAt(0);
   return line.isValid() ? line.cursorToX(offset) : 0;
 }
@@ -343,16 +445,18 @@ int ValueLabel::firstCharacterReaching(int x) const {
 
 void ValueLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.fillRect(event->rect(), palette().brush(backgroundRole()));
   painter.setPen(palette().color(foregroundRole()));
   const QPointF at = origin();
   // A tick repaints the changed tail of the text; the glyphs left of it
   // would only be clipped away.
   const int from = firstCharacterReaching(event->rect().left());
-  if (!glyphs_.isEmpty()) {
-    QGlyphRun tail = glyphs_;
-    tail.setGlyphIndexes(glyphs_.glyphIndexes().mid(from));
-    tail.setPositions(glyphs_.positions().mid(from));
-    painter.drawGlyphRun(at, tail);
+  if (fromAdvances_) {
+    // The run points into the label's own arrays: nothing is copied.
+    tail_.setRawFont(face_->raw);
+    tail_.setRawData(glyphIndexes_.constData() + from, glyphPositions_.constData() + from,
+                     int(glyphIndexes_.size() - from));
+    painter.drawGlyphRun(at, tail_);
     return;
   }
   for (const QGlyphRun& run : layout_.glyphRuns(from, -1)) painter.drawGlyphRun(at, run);

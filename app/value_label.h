@@ -1,9 +1,11 @@
 // One of the main window's three value labels: a line of text that sizes
-// itself to its text, like a plain QLabel, but that shapes its text once per
-// change and keeps the laid-out line, so a tick lays nothing out twice. A new
-// text repaints from the first character that differs, a repaint draws only
-// the glyphs that reach the repainted area, and the widget is resized only
-// when its size changes.
+// itself to its text, like a plain QLabel but never to the ink of a last
+// digit (see sizeHint()), and that lays its text out once per change and
+// keeps the laid-out line, so a tick lays nothing out twice. The clock's own
+// characters are laid out from tables of the face, without the shaper, a
+// look-up in the font or an allocation. A new text repaints from the first
+// character that differs, a repaint draws only the glyphs that reach the
+// repainted area, and the widget is resized only when its size changes.
 //
 // Screen readers read it through the text interface (the current text, its
 // length, characters and words at an offset) and hear of each change through
@@ -14,9 +16,11 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 
 namespace orvanta {
 
@@ -35,12 +39,19 @@ class ValueLabel : public QWidget {
   void setUnitLetters(const QString& letters);
   // Whether the text was laid out from the face's advances rather than by
   // the shaper; for the tests and benchmarks.
-  bool laidOutFromAdvances() const { return !glyphs_.isEmpty(); }
+  bool laidOutFromAdvances() const { return fromAdvances_; }
   // Nothing happens when the text is unchanged.
   void setText(const QString& text);
+  // The same for a text in UTF-8, decoded into a buffer the label keeps, so
+  // that a tick's texts cost no allocation; invalid bytes read as U+FFFD.
+  void setUtf8Text(std::string_view text);
 
-  // The size a QLabel with the same font and text would ask for: the text's
-  // width and the font's height, rounded up.
+  // The size a QLabel with the same font and text would ask for (the text's
+  // width and the font's height, rounded up), except that once the label
+  // has been shown a text that ends in a digit is as wide as its advances
+  // and the widest ink any digit puts past its advance: the label keeps its
+  // size from one second to the next whichever digit ends the text, and is
+  // never narrower than the QLabel.
   QSize sizeHint() const override { return size_; }
   QSize minimumSizeHint() const override { return size_; }
 
@@ -54,10 +65,13 @@ class ValueLabel : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Lays the new text out and repaints what changed of oldText.
+  void textChanged(const QString& oldText);
   void layOut();
   // Lays a text of the clock's own characters out from the font's advances;
   // false, and nothing done, for any other text.
   bool layOutFromAdvances();
+  void setSize(const QSize& size);
   // The cursor position nearest x.
   int nearestBoundary(qreal x) const;
   qreal xOf(int offset) const;
@@ -68,11 +82,17 @@ class ValueLabel : public QWidget {
   int firstCharacterReaching(int x) const;
 
   QString text_;
+  QString incoming_;  // the buffer setUtf8Text() decodes into
+  QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
   QString alphabet_;  // the clock's own characters and the unit letters
   // Texts of the clock's own characters: one glyph each, at boundaries_.
-  std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font
-  QGlyphRun glyphs_;
+  std::shared_ptr<const ClockFace> face_;  // set at the first layout in a font once shown
+  bool fromAdvances_ = false;
+  QList<int> slots_;  // each character's place in the face's tables
+  QList<quint32> glyphIndexes_;
+  QList<QPointF> glyphPositions_;
   QList<qreal> boundaries_;
+  QGlyphRun tail_;  // a repaint's glyphs, pointing into the arrays above
   // Any other text.
   QTextLayout layout_;
   qreal lineHeight_ = 0;

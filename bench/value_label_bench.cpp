@@ -1,13 +1,16 @@
 // One tick's new span text in a value label, in the letters format: the
 // layout a changed text costs, in English and in languages with their own
 // unit letters, with those letters known to the label (laid out from the
-// face's advances where the face holds them) and not (the shaper). Runs
-// under the offscreen platform in the design's value face.
+// face's advances where the face holds them) and not (the shaper). Then the
+// date and time as a tick hands it over, in UTF-8, in a 24-hour clock whose
+// last digit changes each second. Runs under the offscreen platform in the
+// design's value face.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QString>
 #include <array>
+#include <string>
 
 #include "app/value_label.h"
 #include "platform/qt/fonts.h"
@@ -49,6 +52,23 @@ void BM_LettersSpanText(benchmark::State& state, Language language, bool letters
     i ^= 1;
   }
 }
+
+// The seconds 0 to 9 in turn: a different last glyph, and ink, each tick.
+void BM_DateTimeUtf8Text(benchmark::State& state) {
+  ValueLabel label;
+  label.setFont(DesignFont(QStringLiteral("Arial"), 13, true));
+  label.show();
+  std::array<std::string, 10> texts;
+  for (int second = 0; second < 10; ++second) texts[second] = "02.01.2027 13:45:0" + std::to_string(second);
+  label.setUtf8Text(texts[9]);
+  state.counters["fast_path"] = label.laidOutFromAdvances() ? 1 : 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    label.setUtf8Text(texts[i]);
+    i = (i + 1) % texts.size();
+  }
+}
+BENCHMARK(BM_DateTimeUtf8Text);
 
 BENCHMARK_CAPTURE(BM_LettersSpanText, english, Language{"ydhms"}, true);
 BENCHMARK_CAPTURE(BM_LettersSpanText, german_letters_unknown, Language{"JThms"}, false);

@@ -5,7 +5,9 @@
 # wall clock, so IDLE seconds hold IDLE ticks).
 #   scripts/bench-callgrind.sh [IDLE_SECONDS] [PROGRAM...]
 # PROGRAM defaults to the Release build's orvanta; several may be given.
-# CALLGRIND_KEEP=DIR keeps each dump there for callgrind_annotate.
+# CALLGRIND_KEEP=DIR keeps each dump there for callgrind_annotate, named by
+# its place in the list and the program's name.
+# BENCH_LOCALE=de_DE.UTF-8 runs the programs in that locale.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle=${1:-20}
@@ -19,10 +21,12 @@ fi
 
 . scripts/bench-display.sh
 
+place=0
 for program in "${programs[@]}"; do
+  place=$((place + 1))
   out="$tmp/callgrind.out"
   rm -f "$out"*
-  valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null 2>"$tmp/valgrind.log" &
+  LC_ALL="${BENCH_LOCALE:-C}" valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null 2>"$tmp/valgrind.log" &
   pid=$!
   sleep 10  # start-up under valgrind is slow
   callgrind_control -z "$pid" >/dev/null
@@ -34,6 +38,6 @@ for program in "${programs[@]}"; do
   for _ in $(seq 50); do ls "$out".* >/dev/null 2>&1 && break; sleep 0.1; done
   dump=$(ls "$out".* 2>/dev/null | head -1)
   total=$(sed -n 's/^summary: //p; s/^totals: //p' "$dump" | head -1)
-  if [ -n "${CALLGRIND_KEEP:-}" ]; then cp "$dump" "$CALLGRIND_KEEP/$(basename "$program").callgrind"; fi
+  if [ -n "${CALLGRIND_KEEP:-}" ]; then cp "$dump" "$CALLGRIND_KEEP/$place-$(basename "$program").callgrind"; fi
   printf '%-40s %12.0f instructions per idle second\n' "$(basename "$program")" "$(echo "$total / $idle" | bc -l)"
 done

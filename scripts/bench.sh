@@ -38,8 +38,11 @@ LC_ALL=C "$BUILD_DIR/bin/life_table_bench" \
 
 # ---------------------------------------------------------------------------
 # Part 2: the whole program against the floor, a bare Qt window showing the
-# same thing, in alternation under Xvfb. Targets (as the README gives them):
-# CPU per idle minute at most 0.60 of the floor's, wake-ups at most the
-# floor's, memory and time to the first window at most 1.05 of the floor's.
-echo "== whole program against the floor (${FLOOR_STARTS:-61} starts, ${FLOOR_ROUNDS:-5} rounds of ${FLOOR_IDLE:-60} s idle each)"
+# same thing, and against xclock -digital -update 1 (x11-apps, installed by
+# bench-floor.sh when missing), in alternation under Xvfb. Targets (as the
+# README gives them): CPU per idle minute at most 0.60 of the floor's,
+# wake-ups at most the floor's, memory and time to the first window at most
+# 1.05 of the floor's; CPU per idle minute at most xclock's and wake-ups at
+# most 1.05 of its, in C and in German.
+echo "== whole program against the floor and xclock (${FLOOR_STARTS:-61} starts, ${FLOOR_ROUNDS:-5} rounds of ${FLOOR_IDLE:-60} s idle each)"
 bash scripts/bench-floor.sh "${FLOOR_ROUNDS:-5}" "${FLOOR_IDLE:-60}" "${FLOOR_STARTS:-61}" | tee "$RESULTS/floor.txt"

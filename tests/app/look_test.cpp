@@ -232,6 +232,7 @@ class LookTest : public QObject {
   void scaleFactorsQtCannotDrawAtAreHeldBack_data();
   void scaleFactorsQtCannotDrawAtAreHeldBack();
   void mainWindowSizeIsFixedAtTheSizeTheTickSets();
+  void mainWindowKeepsItsSizeWhicheverDigitsTheTickShows();
   void dialogsHaveTheirCaptionBarButtonsAndOwner();
 
  public:
@@ -477,6 +478,50 @@ void LookTest::mainWindowSizeIsFixedAtTheSizeTheTickSets() {
   QCOMPARE(mainWindow->maximumSize(), mainWindow->size());
   const QFrame* panel = Child<QFrame>(mainWindow, "valuePanel");
   QCOMPARE(mainWindow->clientWidth(), 8 + panel->x() + panel->width());
+}
+
+// In a 24-hour clock the date and time ends in the seconds' digit, whose ink
+// differs from one digit to the next while its advance does not: over a
+// minute of ticks, in both formats, the window keeps one size.
+void LookTest::mainWindowKeepsItsSizeWhicheverDigitsTheTickShows() {
+  struct Locale {
+    const char* name;
+    char separator;
+    const char* shortDate;
+    const char* dateOfBirth;
+  };
+  using namespace std::chrono;
+  for (const Locale& locale :
+       {Locale{"German", '.', "dd.MM.yyyy", "14.03.1990"}, Locale{"French", '/', "dd/MM/yyyy", "14/03/1990"}}) {
+    LocaleValues values;
+    values.dateSeparator = locale.separator;
+    values.shortDateFormat = locale.shortDate;
+    values.twentyFourHour = 1;
+    values.leadingZeroHours = 1;
+    Program program;
+    // After the program's own default locale, so that this one wins.
+    const orvanta::testing::ScopedLocaleValues scoped(values);
+    program.clock.set(year{2027} / January / 2, 13, 45, 0);
+    program.start();
+    settingsDialog->setDateOfBirthText(QString::fromLatin1(locale.dateOfBirth));
+    for (const char* format : {"colonRadio", "lettersRadio"}) {
+      Child<QRadioButton>(settingsDialog, format)->setChecked(true);
+      mainWindow->onTick();
+      const QSize first = mainWindow->size();
+      for (int second = 1; second < 60; ++second) {
+        program.clock.set(year{2027} / January / 2, 13, 45, second);
+        mainWindow->onTick();
+        QVERIFY2(mainWindow->size() == first,
+                 qPrintable(QStringLiteral("%1, %2: %3x%4 at %5, %6x%7 at 13:45:00")
+                                .arg(QLatin1String(locale.name), QLatin1String(format))
+                                .arg(mainWindow->width())
+                                .arg(mainWindow->height())
+                                .arg(Child<ValueLabel>(mainWindow, "dateTimeValue")->text())
+                                .arg(first.width())
+                                .arg(first.height())));
+      }
+    }
+  }
 }
 
 void LookTest::dialogsHaveTheirCaptionBarButtonsAndOwner() {

@@ -1,13 +1,16 @@
-// The value label against the QLabel it stands in for: the same size for the
-// same text, the same pixels when drawn, and no ink left behind when a text
-// replaces another and only its changed part is repainted.
+// The value label against the QLabel it stands in for: the same height and
+// the same pixels when drawn, a width that holds the QLabel's and follows
+// the text's advances alone, and no ink left behind when a text replaces
+// another and only its changed part is repainted.
 #include "app/value_label.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QRawFont>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <type_traits>
 
 #include "platform/qt/fonts.h"
@@ -31,11 +34,46 @@ void Style(Label& label, const QFont& font = DesignFont(QStringLiteral("Arial"),
   if constexpr (std::is_same_v<Label, QLabel>) label.setAutoFillBackground(true);
 }
 
-QImage Drawn(QWidget& widget) {
-  QImage image(widget.size(), QImage::Format_RGB32);
-  image.fill(Qt::white);
+// The widget drawn on the panel's black, in an area of the given size.
+QImage Drawn(QWidget& widget, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);
   widget.render(&image);
   return image;
+}
+
+// A QLabel's size and pixels; for a text that ends in a digit, a width at
+// least the QLabel's and no more than the widest ink a digit puts past its
+// advance wider, about a pixel at these sizes.
+void CompareWithQLabel(ValueLabel& value, const QString& text, const QFont& font) {
+  QLabel plain(text);
+  Style(plain, font);
+  plain.adjustSize();
+  QCOMPARE(value.size(), value.sizeHint());
+  QCOMPARE(value.height(), plain.sizeHint().height());
+  const int plainWidth = plain.sizeHint().width();
+  if (text.back().isDigit())
+    QVERIFY2(
+        value.width() >= plainWidth && value.width() <= plainWidth + 2,
+        qPrintable(QStringLiteral("%1: %2 pixels wide, a QLabel %3").arg(text).arg(value.width()).arg(plainWidth)));
+  else
+    QVERIFY2(
+        value.width() == plainWidth,
+        qPrintable(QStringLiteral("%1: %2 pixels wide, a QLabel %3").arg(text).arg(value.width()).arg(plainWidth)));
+  // As wide as the value label, the QLabel clips none of the ink its own
+  // width might.
+  plain.resize(value.size());
+  QVERIFY2(Drawn(value, value.size()) == Drawn(plain, value.size()), qPrintable(text));
+}
+
+// The advances of a line of the text as the shaper lays it out.
+qreal Advances(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(100000);
+  layout.endLayout();
+  return line.horizontalAdvance();
 }
 
 const QStringList kTexts{QStringLiteral("?????????"),
@@ -61,7 +99,10 @@ class ValueLabelTest : public QObject {
  private slots:
   void measuresAndDrawsAsAQLabel_data();
   void measuresAndDrawsAsAQLabel();
+  void theWidthFollowsTheAdvancesNotTheInk_data();
+  void theWidthFollowsTheAdvancesNotTheInk();
   void aChangedTextLeavesNoInkBehind();
+  void utf8TextsReadAsQtReadsThem();
   void unitLettersOfTheFaceTakeTheFastPath_data();
   void unitLettersOfTheFaceTakeTheFastPath();
 };
@@ -93,12 +134,7 @@ void ValueLabelTest::measuresAndDrawsAsAQLabel() {
     Style(value, font);
     value.show();  // as in the window: a shown label lays clock texts out from the face's advances
     value.setText(text);
-    QLabel plain(text);
-    Style(plain, font);
-    plain.adjustSize();
-    QCOMPARE(value.sizeHint(), plain.sizeHint());
-    QCOMPARE(value.size(), value.sizeHint());
-    QCOMPARE(Drawn(value), Drawn(plain));
+    CompareWithQLabel(value, text, font);
   }
   for (const auto& [letters, text] : kUnitTexts) {
     ValueLabel value;
@@ -106,11 +142,37 @@ void ValueLabelTest::measuresAndDrawsAsAQLabel() {
     value.setUnitLetters(letters);
     value.show();
     value.setText(text);
-    QLabel plain(text);
-    Style(plain, font);
-    plain.adjustSize();
-    QCOMPARE(value.sizeHint(), plain.sizeHint());
-    QCOMPARE(Drawn(value), Drawn(plain));
+    CompareWithQLabel(value, text, font);
+  }
+}
+
+// Texts that differ in their last digit (the seconds) and advance as far are
+// as wide, whatever ink the last glyph has: the window sized to them does not
+// change with the seconds.
+void ValueLabelTest::theWidthFollowsTheAdvancesNotTheInk_data() { measuresAndDrawsAsAQLabel_data(); }
+
+void ValueLabelTest::theWidthFollowsTheAdvancesNotTheInk() {
+  QFETCH(QFont, font);
+  const QStringList stems{QStringLiteral("02.01.2027 13:45:0"), QStringLiteral("74:364:04:14:3"),
+                          QStringLiteral("36y 291d 04h 14m 3")};
+  QStringList texts;
+  for (const QString& stem : stems)
+    for (const QChar last : QStringLiteral("0123456789")) texts << stem + last;
+  for (const QChar last : QStringLiteral("0123456789")) texts << QStringLiteral("36\u5e74 291\u65e5 04:14:3") + last;
+  ValueLabel value;
+  Style(value, font);
+  value.setUnitLetters(QStringLiteral("JT"));
+  value.show();
+  QHash<qreal, std::pair<QString, int>> widthOf;  // by the texts' advances
+  for (const QString& text : texts) {
+    value.setText(text);
+    const qreal advances = Advances(text, font);
+    const auto [first, width] = widthOf.value(advances, {text, value.width()});
+    QVERIFY2(
+        value.width() == width,
+        qPrintable(
+            QStringLiteral("\"%1\" %2 pixels wide, \"%3\" %4").arg(text).arg(value.width()).arg(first).arg(width)));
+    widthOf.insert(advances, {first, width});
   }
 }
 
@@ -190,6 +252,24 @@ void ValueLabelTest::aChangedTextLeavesNoInkBehind() {
     expected.fill(Qt::black);
     fresh.render(&expected, QPoint(12, 4));
     QVERIFY2(shown == expected, qPrintable(text));
+  }
+}
+
+// The tick's texts come as UTF-8 into the label's own buffer: each reads as
+// QString::fromUtf8 reads it, a shorter one after a longer included, and a
+// byte sequence cut short at the end does not reach into the next text.
+void ValueLabelTest::utf8TextsReadAsQtReadsThem() {
+  ValueLabel value;
+  Style(value);
+  value.show();
+  for (const QByteArray& text :
+       {QByteArray("36y 291d 04h 14m 30s"), QByteArray("74:364:04:14:30"), QByteArray("36\xd0\xb3 291\xd0\xb4"),
+        QByteArray("\xef\xbb\xbf"
+                   "36\xe5\xb9\xb4"),
+        QByteArray("1:45:30 \xd0"), QByteArray("\xb3 1:45:31"), QByteArray("")}) {
+    value.setUtf8Text(std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(value.text(), QString::fromUtf8(text));
+    QCOMPARE(value.laidOutFromAdvances(), value.text() == QLatin1String(text) && !text.isEmpty());
   }
 }
 
