@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -101,8 +102,16 @@ void LifeTableDialog::fillLocations() {
   QCollator collator{QLocale()};
   std::sort(sorted.begin(), sorted.end(),
             [&](const NamedLocation* a, const NamedLocation* b) { return collator.compare(a->name, b->name) < 0; });
+  // The UN groups some regions twice under one name (geographic and SDG
+  // regions); their codes tell them apart.
+  QHash<QString, int> uses;
+  for (const NamedLocation& location : locations_) ++uses[location.name];
   const QSignalBlocker blocker(locationCombo_);
-  for (const NamedLocation* location : sorted) locationCombo_->addItem(location->name, location->code);
+  for (const NamedLocation* location : sorted)
+    locationCombo_->addItem(uses.value(location->name) > 1
+                                ? QStringLiteral("%1 (%2)").arg(location->name).arg(location->code)
+                                : location->name,
+                            location->code);
 }
 
 int LifeTableDialog::defaultLocation(const std::optional<LifeTableChoice>& lastChoice) const {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
@@ -98,6 +99,12 @@ void LifeTableDialogTest::defaultsComeFromTheLocale() {
   WithSuggestion([&](LifeTableDialog* dialog) {
     QCOMPARE(dialog->choice(), (LifeTableChoice{location, Sex::Both, Basis::Cohort}));
     QCOMPARE(Child<QComboBox>(dialog, "sexCombo")->currentText(), QStringLiteral("Not stated (both sexes)"));
+    // Every location once, each under a name of its own.
+    auto* locations = Child<QComboBox>(dialog, "locationCombo");
+    QSet<QString> names;
+    for (int i = 0; i < locations->count(); ++i) names.insert(locations->itemText(i));
+    QCOMPARE(locations->count(), static_cast<int>(Locations().size()));
+    QCOMPARE(names.size(), locations->count());
   });
 }
 
