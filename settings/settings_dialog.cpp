@@ -19,6 +19,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/translations.h"
 #include "settings/controls.h"
+#include "settings/life_table_dialog.h"
 
 namespace orvanta {
 namespace {
@@ -116,12 +117,14 @@ SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
   createLifeExpectancyRow();
   createFormatButtons();
   createOKButton();
+  createSuggestButton();
 }
 
 void SettingsDialog::layOutContents() {
   createTextBoxes();
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   for (QLabel* label : {dateOfBirthCaption_, dateFormatLabel_, lifeExpectancyCaption_, yearsLabel_}) FitToText(label);
+  suggestButton_->resize(suggestButton_->sizeHint());
   layOut();
 }
 
@@ -156,12 +159,17 @@ void SettingsDialog::layOut() {
   controlsFrame_->resize(bevelRight - 8, 165);
   const int width = std::max(kDesignWidth, bevelRight + 11);
   okButton_->move(128 + (width - kDesignWidth) / 2, 200);
-  setFixedSize(width, kDesignHeight);
+  // The suggestion's button stands beside the number box's row, right of
+  // the frame, which keeps its place and size as every other control does;
+  // the dialog grows to hold it.
+  suggestButton_->move(bevelRight + 8, 75 + (22 - suggestButton_->height()) / 2);
+  const int dialogWidth = std::max(width, right(suggestButton_) + 8);
+  setFixedSize(dialogWidth, kDesignHeight);
   if (!isRightToLeft()) return;
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->isWindow()) continue;
     designLefts_.insert(control, control->x());
-    control->move(width - control->x() - control->width(), control->y());
+    control->move(dialogWidth - control->x() - control->width(), control->y());
   }
 }
 
@@ -202,7 +210,8 @@ void SettingsDialog::createTextBoxes() {
   lifeExpectancyCaption_->setBuddy(lifeExpectancySpin_);
 
   setTabOrder(dateOfBirthEdit_, lifeExpectancySpin_);
-  QWidget* previous = lifeExpectancySpin_;
+  setTabOrder(lifeExpectancySpin_, suggestButton_);
+  QWidget* previous = suggestButton_;
   for (GroupedRadioButton* radio : formatRadios_) setTabOrder(std::exchange(previous, radio), radio);
   setTabOrder(previous, okButton_);
   connect(lifeExpectancySpin_, &SpinEdit::textChanged, this, &SettingsDialog::tellEdited);
@@ -254,11 +263,36 @@ void SettingsDialog::createOKButton() {
   connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::confirmAndClose);
 }
 
+void SettingsDialog::createSuggestButton() {
+  suggestButton_ = new QPushButton(tr("&Suggest..."), this);
+  suggestButton_->setObjectName(QStringLiteral("suggestButton"));
+  suggestButton_->setAccessibleName(tr("Suggest a life expectancy"));
+  suggestButton_->setAccessibleDescription(tr("From the United Nations' life tables"));
+  suggestButton_->setAutoDefault(false);
+  suggestButton_->move(8 + 305 + 8, 75);
+  // From the event loop, after the click has returned: a screen reader's
+  // press answers at once rather than when the suggestion closes.
+  connect(suggestButton_, &QPushButton::clicked, this, &SettingsDialog::suggestFromLifeTables, Qt::QueuedConnection);
+}
+
+void SettingsDialog::suggestFromLifeTables() {
+  // The tables and the countries' names are read now, not at start-up.
+  if (!lifeTableDialog_) lifeTableDialog_ = new LifeTableDialog(this);
+  lifeTableDialog_->setUp(dateOfBirthText(), usedLifeTableChoice_ ? usedLifeTableChoice_ : lifeTableChoice_);
+  if (lifeTableDialog_->exec() != QDialog::Accepted) return;
+  const std::optional<int32_t> years = lifeTableDialog_->suggestedYears();
+  if (!years) return;
+  usedLifeTableChoice_ = lifeTableDialog_->choice();
+  setLifeExpectancy(*years);
+}
+
 void SettingsDialog::confirmAndClose() {
   // The modal result is OK before the handler runs: the dialog closes
   // whatever the check finds.
   setResult(QDialog::Accepted);
   Guarded([this] { confirm(); });
+  // The choices of a suggestion used are kept from the close on.
+  if (usedLifeTableChoice_) lifeTableChoice_ = std::exchange(usedLifeTableChoice_, std::nullopt);
   emit settingsConfirmed(settings());
   accept();
 }
@@ -321,6 +355,8 @@ void SettingsDialog::showDateFormat(const QString& format) {
 void SettingsDialog::setSettings(ClockSettings settings) {
   applying_ = true;
   confirmedDateOfBirth_ = QString::fromStdString(settings.dateOfBirth);
+  lifeTableChoice_ = settings.lifeTableChoice;
+  usedLifeTableChoice_.reset();
   setLifeExpectancy(settings.lifeExpectancy);
   // In order, unchecking as well: checking one button unchecks the others.
   for (int i = 0; i < formatRadios_.size(); ++i)
@@ -334,6 +370,7 @@ ClockSettings SettingsDialog::settings() const {
   // A save while the dialog is open may find a number still being typed.
   settings.lifeExpectancy = std::clamp(lifeExpectancy(), kMinLifeExpectancy, kMaxLifeExpectancy);
   settings.outputFormat = outputFormat();
+  settings.lifeTableChoice = lifeTableChoice_;
   return settings;
 }
 

@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>جرّب «%1 --help» لمزيد من المعلومات.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>مكان غير معروف «%1»؛ يسرد «orvanta --locations» الرموز والأسماء</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>جنس غير معروف «%1»؛ القيم الممكنة female أو male أو both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>أساس غير معروف «%1»؛ القيم الممكنة cohort أو period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>«%1» ليس تاريخ ميلاد مكتوبًا بالصيغة YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>تاريخ الميلاد %1 بعد اليوم</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>السنة %1 خارج نطاق الجداول من 1950 إلى 2100</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>يأخذ --life-table الوسائط LOCATION SEX YEAR؛ انظر «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>السنة «%1» ليست عددًا من 1950 إلى 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>يأخذ --suggest الوسائط LOCATION SEX BIRTHDATE [cohort|period]؛ انظر «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>اطبع جدول الحياة الفتري للأمم المتحدة لمكان (رمز أو اسم من --locations) وجنس (female أو male أو both) وسنة من 1950 إلى 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>اطبع السنوات المتبقية والعمر المتوقع عند الوفاة وربيعاته لشخص وُلد في BIRTHDATE (YYYY-MM-DD)، اعتبارًا من اليوم، وفق معدلات الوفيات المتوقعة للسنوات المقبلة (cohort، وهو الافتراضي) أو معدلات اليوم (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>اسرد أماكن جداول الحياة: رمز الأمم المتحدة ورمز ISO 3166 والاسم.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>لا يُستخدم --life-table و--suggest و--locations إلا كلٌّ على حدة؛ انظر «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>لا يأخذ --locations أي وسائط؛ انظر «orvanta --help»</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>العمر المتوقع من جداول الحياة</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>البلد أو المنطقة</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>ال&amp;بلد أو المنطقة:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>الجنس</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>غير محدد (كلا الجنسين)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>أنثى</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>ذكر</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>ال&amp;جنس:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>معدلات الوفيات</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>كما هي متوقعة للسنوات المقبلة (الفوج)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>للفترة الحالية فقط (الفترة)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>معدلات ال&amp;وفيات:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>الأمم المتحدة، التوقعات السكانية العالمية 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>ا&amp;ستخدام %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>تاريخ الميلاد «%1» لا يُقرأ تاريخًا، فلا شيء يُقترح.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>تاريخ الميلاد بعد اليوم، فلا شيء يُقترح.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>لا تشمل جداول الحياة إلا السنوات من 1950 إلى 2100، فلا شيء يُقترح.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>في سن %1، يعيش من هم مثلك في المتوسط %2 سنة أخرى، حتى سن %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>يموت ربعهم قبل %1، ويعيش نصفهم بعد %2، ويعيش ربعهم بعد %3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>عشت %1% من هذا العمر.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>ا&amp;ستخدام</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>فصل القيم بـ«ع» و«ي» و«س» و«د» و«ث».</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>ا&amp;قتراح...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>اقتراح عمر متوقع</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>من جداول الحياة للأمم المتحدة</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>lugar desconocido «%1»; «orvanta --locations» muestra los códigos y nombres</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>sexo desconocido «%1»; es female, male o both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>base desconocida «%1»; es cohort o period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>«%1» no es una fecha de nacimiento con la forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>la fecha de nacimiento %1 es posterior a hoy</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>el año %1 está fuera de las tablas (1950 a 2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table espera LOCATION SEX YEAR; véase «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>el año «%1» no es un número de 1950 a 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest espera LOCATION SEX BIRTHDATE [cohort|period]; véase «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>Mostrar la tabla de mortalidad del período de la ONU para un lugar (código o nombre de --locations), un sexo (female, male o both) y un año de 1950 a 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>Mostrar los años restantes, la edad esperada al morir y sus cuartiles para alguien nacido el BIRTHDATE (YYYY-MM-DD), hoy, según las tasas de mortalidad proyectadas para los años venideros (cohort, por omisión) o las de hoy (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>Listar los lugares de las tablas: código de la ONU, código ISO 3166 y nombre.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table, --suggest y --locations van de uno en uno; véase «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations no admite argumentos; véase «orvanta --help»</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>Esperanza de vida según las tablas de mortalidad</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>País o zona</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;País o zona:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>Sin indicar (ambos sexos)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Sexo:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>Tasas de mortalidad</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>Según la proyección para los años venideros (cohorte)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>Solo las del período actual (período)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;Tasas de mortalidad:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Usar %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>La fecha de nacimiento «%1» no es una fecha válida, así que no hay nada que sugerir.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>La fecha de nacimiento es posterior a hoy, así que no hay nada que sugerir.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>Las tablas de mortalidad solo abarcan los años 1950 a 2100, así que no hay nada que sugerir.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>A los %1 años, las personas como usted viven de media %2 años más, hasta los %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>Una cuarta parte muere antes de los %1, la mitad vive más allá de los %2 y una cuarta parte más allá de los %3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>Ha vivido el %1 % de esa vida.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>Separar los valores con «a», «d», «h», «m», «s».</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>Su&amp;gerir...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>Sugerir una esperanza de vida</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>Según las tablas de mortalidad de las Naciones Unidas</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>برای اطلاعات بیشتر «%1 --help» را اجرا کنید.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>مکان ناشناخته «%1»؛ «orvanta --locations» کدها و نام‌ها را فهرست می‌کند</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>جنسیت ناشناخته «%1»؛ مقدارهای ممکن female، male یا both است</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>مبنای ناشناخته «%1»؛ مقدارهای ممکن cohort یا period است</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>«%1» تاریخ تولدی به شکل YYYY-MM-DD نیست</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>تاریخ تولد %1 پس از امروز است</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>سال %1 بیرون از بازهٔ جدول‌ها، 1950 تا 2100، است</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table آرگومان‌های LOCATION SEX YEAR را می‌گیرد؛ «orvanta --help» را ببینید</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>سال «%1» عددی از 1950 تا 2100 نیست</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest آرگومان‌های LOCATION SEX BIRTHDATE [cohort|period] را می‌گیرد؛ «orvanta --help» را ببینید</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>جدول عمر دوره‌ای سازمان ملل را برای یک مکان (کد یا نامی از --locations)، یک جنسیت (female، male یا both) و سالی از 1950 تا 2100 چاپ می‌کند.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>سال‌های باقی‌مانده، سن مورد انتظار هنگام مرگ و چارک‌های آن را برای کسی که در BIRTHDATE (YYYY-MM-DD) به دنیا آمده، تا امروز، بر پایهٔ نرخ‌های مرگ پیش‌بینی‌شده برای سال‌های پیش رو (cohort، پیش‌فرض) یا نرخ‌های امروز (period) چاپ می‌کند.</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>مکان‌های جدول‌های عمر را فهرست می‌کند: کد سازمان ملل، کد ISO 3166 و نام.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table، --suggest و --locations را فقط یکی‌یکی می‌توان به کار برد؛ «orvanta --help» را ببینید</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations آرگومانی نمی‌گیرد؛ «orvanta --help» را ببینید</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>امید به زندگی از جدول‌های عمر</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>کشور یا منطقه</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;کشور یا منطقه:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>جنسیت</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>نامشخص (هر دو جنس)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>زن</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>مرد</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;جنسیت:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>نرخ‌های مرگ</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>بنا بر پیش‌بینی برای سال‌های پیش رو (نسلی)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>فقط نرخ‌های دورهٔ کنونی (دوره‌ای)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;نرخ‌های مرگ:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>سازمان ملل متحد، چشم‌انداز جمعیت جهان 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;به کار بردن %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>تاریخ تولد «%1» تاریخ خوانده نمی‌شود، پس پیشنهادی نیست.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>تاریخ تولد پس از امروز است، پس پیشنهادی نیست.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>جدول‌های عمر فقط سال‌های 1950 تا 2100 را دارند، پس پیشنهادی نیست.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>در %1 سالگی، کسانی مانند شما به‌طور میانگین %2 سال دیگر زندگی می‌کنند، تا سن %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>یک‌چهارم آنان پیش از %1 می‌میرند، نیمی از آنان بیش از %2 و یک‌چهارم بیش از %3 زندگی می‌کنند.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>شما %1% از این عمر را زیسته‌اید.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;به کار بردن</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>جدا کردن مقادیر با «سال»، «روز»، «س»، «د»، «ث».</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>&amp;پیشنهاد...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>پیشنهاد امید به زندگی</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>از جدول‌های عمر سازمان ملل متحد</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>lieu inconnu « %1 » ; « orvanta --locations » en donne les codes et les noms</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>sexe inconnu « %1 » ; il vaut female, male ou both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>base inconnue « %1 » ; elle vaut cohort ou period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>« %1 » n&apos;est pas une date de naissance de la forme YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>la date de naissance %1 est postérieure à aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>l&apos;année %1 est hors des tables (1950 à 2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table attend LOCATION SEX YEAR ; voir « orvanta --help »</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>l&apos;année « %1 » n&apos;est pas un nombre de 1950 à 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest attend LOCATION SEX BIRTHDATE [cohort|period] ; voir « orvanta --help »</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>Afficher la table de mortalité du moment de l&apos;ONU pour un lieu (code ou nom de --locations), un sexe (female, male ou both) et une année de 1950 à 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>Afficher les années restantes, l&apos;âge attendu au décès et ses quartiles pour une personne née le BIRTHDATE (YYYY-MM-DD), aujourd&apos;hui, d&apos;après les taux de mortalité projetés pour les années à venir (cohort, par défaut) ou ceux d&apos;aujourd&apos;hui (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>Lister les lieux des tables : code ONU, code ISO 3166 et nom.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table, --suggest et --locations s&apos;emploient un seul à la fois ; voir « orvanta --help »</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations ne prend pas d&apos;argument ; voir « orvanta --help »</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>Espérance de vie d&apos;après les tables de mortalité</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>Pays ou zone</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;Pays ou zone :</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>Non précisé (les deux sexes)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Sexe :</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>Taux de mortalité</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>Telles que projetées pour les années à venir (cohorte)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>De la période actuelle seulement (période)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;Taux de mortalité :</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Utiliser %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>La date de naissance « %1 » n&apos;est pas une date valide : il n&apos;y a rien à suggérer.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>La date de naissance est postérieure à aujourd&apos;hui : il n&apos;y a rien à suggérer.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>Les tables de mortalité ne couvrent que les années 1950 à 2100 : il n&apos;y a rien à suggérer.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>À %1 ans, les personnes comme vous vivent en moyenne encore %2 ans, jusqu&apos;à l&apos;âge de %3 ans.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>Un quart d&apos;entre elles meurent avant %1 ans, la moitié vivent au-delà de %2 ans et un quart au-delà de %3 ans.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>Vous avez vécu %1 % de cette vie.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>Séparer les valeurs par «&#xa0;a&#xa0;», «&#xa0;j&#xa0;», «&#xa0;h&#xa0;», «&#xa0;m&#xa0;», «&#xa0;s&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>&amp;Suggérer...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>Suggérer une espérance de vie</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>D&apos;après les tables de mortalité des Nations unies</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>יש להריץ &apos;%1 --help&apos; לקבלת מידע נוסף.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>מקום לא ידוע &apos;%1&apos;; &apos;orvanta --locations&apos; מציג את הקודים והשמות</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>מין לא ידוע &apos;%1&apos;; האפשרויות הן female, male או both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>בסיס לא ידוע &apos;%1&apos;; האפשרויות הן cohort או period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>&apos;%1&apos; אינו תאריך לידה בתבנית YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>תאריך הלידה %1 מאוחר מהיום</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>השנה %1 מחוץ לטווח הטבלאות, 1950 עד 2100</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table מקבל LOCATION SEX YEAR; ראו &apos;orvanta --help&apos;</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>השנה &apos;%1&apos; אינה מספר בין 1950 ל־2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest מקבל LOCATION SEX BIRTHDATE [cohort|period]; ראו &apos;orvanta --help&apos;</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>הדפסת לוח התמותה התקופתי של האו״ם עבור מקום (קוד או שם מתוך --locations), מין (female, male או both) ושנה בין 1950 ל־2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>הדפסת השנים שנותרו, גיל המוות הצפוי והרבעונים שלו עבור מי שנולד ב־BIRTHDATE (YYYY-MM-DD), נכון להיום, לפי שיעורי התמותה החזויים לשנים הבאות (cohort, ברירת המחדל) או לפי אלה של היום (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>הצגת המקומות של לוחות התמותה: קוד האו״ם, קוד ISO 3166 והשם.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>את --life-table, --suggest ו־--locations יש לתת אחד בכל פעם; ראו &apos;orvanta --help&apos;</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations אינו מקבל ארגומנטים; ראו &apos;orvanta --help&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>תוחלת חיים מלוחות תמותה</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>מדינה או אזור</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;מדינה או אזור:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>מין</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>לא צוין (שני המינים)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>נקבה</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>זכר</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>מ&amp;ין:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>שיעורי תמותה</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>כפי שהם חזויים לשנים הבאות (קוהורטה)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>של התקופה הנוכחית בלבד (תקופה)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;שיעורי תמותה:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>האומות המאוחדות, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;החלת %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>תאריך הלידה &apos;%1&apos; אינו נקרא כתאריך, ולכן אין מה להציע.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>תאריך הלידה מאוחר מהיום, ולכן אין מה להציע.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>לוחות התמותה כוללים רק את השנים 1950 עד 2100, ולכן אין מה להציע.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>בגיל %1, אנשים כמוך חיים בממוצע עוד %2 שנים, עד גיל %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>רבע מהם מתים לפני %1, מחציתם חיים מעבר ל־%2, ורבע חיים מעבר ל־%3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>חיית %1% מהחיים האלה.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;החלה</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>הפרדת הערכים בעזרת &quot;ש׳&quot;, &quot;י׳&quot;, &quot;שע׳&quot;, &quot;דק׳&quot;, &quot;שנ׳&quot;.</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>&amp;הצעה...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>הצעת תוחלת חיים</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>מתוך לוחות התמותה של האומות המאוחדות</translation>
     </message>
 </context>
 </TS>

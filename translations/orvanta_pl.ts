@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Polecenie „%1 --help” wyświetli więcej informacji.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>nieznane miejsce „%1”; „orvanta --locations” wypisuje kody i nazwy</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>nieznana płeć „%1”; dozwolone są female, male lub both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>nieznana podstawa „%1”; dozwolone są cohort lub period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>„%1” nie jest datą urodzenia w postaci YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>data urodzenia %1 jest późniejsza niż dzisiaj</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>rok %1 leży poza tablicami (1950–2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table przyjmuje LOCATION SEX YEAR; zob. „orvanta --help”</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>rok „%1” nie jest liczbą od 1950 do 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest przyjmuje LOCATION SEX BIRTHDATE [cohort|period]; zob. „orvanta --help”</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>Wypisz okresową tablicę trwania życia ONZ dla miejsca (kod lub nazwa z --locations), płci (female, male lub both) i roku od 1950 do 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>Wypisz pozostałe lata, oczekiwany wiek w chwili śmierci i jego kwartyle dla osoby urodzonej BIRTHDATE (YYYY-MM-DD), dziś, według współczynników zgonów prognozowanych na nadchodzące lata (cohort, domyślnie) lub dzisiejszych (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>Wypisz miejsca tablic: kod ONZ, kod ISO 3166 i nazwę.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table, --suggest i --locations podaje się pojedynczo; zob. „orvanta --help”</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations nie przyjmuje argumentów; zob. „orvanta --help”</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>Oczekiwana długość życia z tablic trwania życia</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>Kraj lub obszar</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;Kraj lub obszar:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Płeć</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>Nie podano (obie płcie)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kobieta</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mężczyzna</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Płeć:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>Współczynniki zgonów</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>Według prognozy na nadchodzące lata (kohorta)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>Tylko z obecnego okresu (okres)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;Współczynniki zgonów:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Użyj %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>Data urodzenia „%1” nie jest poprawną datą, więc nie ma czego zaproponować.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>Data urodzenia jest późniejsza niż dzisiaj, więc nie ma czego zaproponować.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>Tablice obejmują tylko lata 1950–2100, więc nie ma czego zaproponować.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>W wieku %1 lat osoby takie jak Ty żyją średnio jeszcze %2 lat, do wieku %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>Jedna czwarta z nich umiera przed %1, połowa żyje dłużej niż %2, a jedna czwarta dłużej niż %3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>Przeżyłeś już %1% tego życia.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Użyj</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>Rozdzielaj wartości literami „r”, „d”, „h”, „m”, „s”.</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>&amp;Zaproponuj...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>Zaproponuj oczekiwaną długość życia</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>Z tablic trwania życia ONZ</translation>
     </message>
 </context>
 </TS>

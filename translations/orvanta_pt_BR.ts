@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>local desconhecido &quot;%1&quot;; &quot;orvanta --locations&quot; lista os códigos e nomes</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>sexo desconhecido &quot;%1&quot;; é female, male ou both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>base desconhecida &quot;%1&quot;; é cohort ou period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>&quot;%1&quot; não é uma data de nascimento na forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>a data de nascimento %1 é posterior a hoje</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>o ano %1 está fora das tábuas (1950 a 2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table espera LOCATION SEX YEAR; veja &quot;orvanta --help&quot;</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>o ano &quot;%1&quot; não é um número de 1950 a 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest espera LOCATION SEX BIRTHDATE [cohort|period]; veja &quot;orvanta --help&quot;</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>Mostrar a tábua de mortalidade de período da ONU para um local (código ou nome de --locations), um sexo (female, male ou both) e um ano de 1950 a 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>Mostrar os anos restantes, a idade esperada ao morrer e seus quartis para alguém nascido em BIRTHDATE (YYYY-MM-DD), hoje, pelas taxas de mortalidade projetadas para os próximos anos (cohort, o padrão) ou pelas de hoje (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>Listar os locais das tábuas: código da ONU, código ISO 3166 e nome.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table, --suggest e --locations vão um de cada vez; veja &quot;orvanta --help&quot;</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations não aceita argumentos; veja &quot;orvanta --help&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>Expectativa de vida pelas tábuas de mortalidade</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>País ou área</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;País ou área:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>Não informado (ambos os sexos)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Feminino</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Sexo:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>Taxas de mortalidade</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>Conforme projetadas para os próximos anos (coorte)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>Apenas as do período atual (período)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;Taxas de mortalidade:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Usar %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>A data de nascimento &quot;%1&quot; não é uma data válida, então não há nada a sugerir.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>A data de nascimento é posterior a hoje, então não há nada a sugerir.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>As tábuas de mortalidade abrangem apenas os anos de 1950 a 2100, então não há nada a sugerir.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>Aos %1 anos, pessoas como você vivem em média mais %2 anos, até a idade de %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>Um quarto delas morre antes dos %1, metade vive além dos %2 e um quarto além dos %3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>Você viveu %1% dessa vida.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>Separar os valores com “a”, “d”, “h”, “m”, “s”.</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>Su&amp;gerir...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>Sugerir uma expectativa de vida</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>Pelas tábuas de mortalidade das Nações Unidas</translation>
     </message>
 </context>
 </TS>

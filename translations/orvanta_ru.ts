@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Для получения дополнительной информации выполните «%1 --help».</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>неизвестное место «%1»; коды и названия выводит «orvanta --locations»</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>неизвестный пол «%1»; допустимо female, male или both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>неизвестная основа «%1»; допустимо cohort или period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>«%1» — не дата рождения в виде YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>дата рождения %1 позже сегодняшней</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>год %1 вне таблиц (1950–2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table принимает LOCATION SEX YEAR; см. «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>год «%1» — не число от 1950 до 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest принимает LOCATION SEX BIRTHDATE [cohort|period]; см. «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>Вывести периодическую таблицу смертности ООН для места (код или название из --locations), пола (female, male или both) и года от 1950 до 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>Вывести оставшиеся годы, ожидаемый возраст смерти и его квартили для родившегося BIRTHDATE (YYYY-MM-DD), на сегодня, по коэффициентам смертности, прогнозируемым на предстоящие годы (cohort, по умолчанию), или сегодняшним (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>Перечислить места таблиц: код ООН, код ISO 3166 и название.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table, --suggest и --locations задаются по одному; см. «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations не принимает аргументов; см. «orvanta --help»</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -219,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>Ожидаемая продолжительность жизни по таблицам смертности</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>Страна или территория</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;Страна или территория:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>Не указан (оба пола)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>П&amp;ол:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>Коэффициенты смертности</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>По прогнозу на предстоящие годы (когорта)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>Только текущего периода (период)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;Коэффициенты смертности:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Использовать %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>Дата рождения «%1» не является датой, поэтому предложить нечего.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>Дата рождения позже сегодняшней, поэтому предложить нечего.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>Таблицы охватывают только 1950–2100 годы, поэтому предложить нечего.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>В %1 люди вроде вас живут в среднем ещё %2 года, до возраста %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>Четверть из них умирает до %1, половина живёт дольше %2, а четверть — дольше %3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>Вы прожили %1 % этой жизни.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Использовать</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -378,6 +525,18 @@ menu).</source>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
         <translation>Разделять значения буквами «г», «д», «ч», «м», «с».</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>Пре&amp;дложить...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>Предложить продолжительность жизни</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>По таблицам смертности ООН</translation>
     </message>
 </context>
 </TS>
