@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     if (!window) return;
     if (const std::string error = window->saveForShutdown(); !error.empty())
       std::fprintf(stderr, "orvanta: %s\n",
-                   QCoreApplication::translate("Shutdown", "The settings were not saved: %1.")
+                   QCoreApplication::translate("Shutdown", "The settings were not saved. %1.")
                        .arg(QString::fromStdString(error))
                        .toLocal8Bit()
                        .constData());

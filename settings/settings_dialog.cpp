@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translations.h"
 #include "settings/controls.h"
 #include "settings/life_table_dialog.h"
 
@@ -74,6 +75,28 @@ class VisibleRadioStyle : public QProxyStyle {
   }
 };
 
+// Styles size a group box's title to its ink, which for a title ending in a
+// full-width colon (Chinese, Japanese) is narrower than the text's advance:
+// the colon's far side would be cut. The title takes its whole advance.
+class WholeTitleStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_GroupBox || part != SC_GroupBoxLabel) return rect;
+    const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (!group) return rect;
+    const int advance = option->fontMetrics.horizontalAdvance(group->text);
+    if (rect.width() >= advance) return rect;
+    if (option->direction == Qt::RightToLeft)
+      rect.setLeft(rect.right() + 1 - advance);
+    else
+      rect.setWidth(advance);
+    return rect;
+  }
+};
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
@@ -110,6 +133,11 @@ void SettingsDialog::layOut() {
   // box over, and what stands right of the box moves by as much; a radio
   // button is as wide as its text; the frames and the dialog grow to hold
   // whatever got wider, and the OK button stays under the middle.
+  // Placed from the left as the design measures, then mirrored in a
+  // right-to-left layout: Qt mirrors layouts, not places given by hand.
+  for (auto place = designLefts_.cbegin(); place != designLefts_.cend(); ++place)
+    place.key()->move(place.value(), place.key()->y());
+  designLefts_.clear();
   const auto right = [](const QWidget* widget) { return widget->x() + widget->width(); };
   constexpr int kGap = 4;
 
@@ -135,12 +163,21 @@ void SettingsDialog::layOut() {
   // the frame, which keeps its place and size as every other control does;
   // the dialog grows to hold it.
   suggestButton_->move(bevelRight + 8, 75 + (22 - suggestButton_->height()) / 2);
-  setFixedSize(std::max(width, right(suggestButton_) + 8), kDesignHeight);
+  const int dialogWidth = std::max(width, right(suggestButton_) + 8);
+  setFixedSize(dialogWidth, kDesignHeight);
+  if (!isRightToLeft()) return;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow()) continue;
+    designLefts_.insert(control, control->x());
+    control->move(dialogWidth - control->x() - control->width(), control->y());
+  }
 }
 
 void SettingsDialog::createDateOfBirthRow() {
   dateOfBirthCaption_ = MakeLabel(this, tr("Date of Birth :"), 16, 40);
-  dateFormatLabel_ = MakeLabel(this, tr("(DD-MM-YYYY)"), 213, 40);
+  // The design's text, never seen: the window's show handler puts the
+  // locale's format in its place before the dialog can open.
+  dateFormatLabel_ = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
   dateFormatLabel_->setObjectName(QStringLiteral("dateFormatLabel"));
   dateFormat_ = dateFormatLabel_->text();
 }
@@ -184,6 +221,10 @@ void SettingsDialog::createFormatButtons() {
   formatGroup_ = new QGroupBox(tr("Date Output Formats :"), this);
   formatGroup_->setObjectName(QStringLiteral("formatGroup"));
   formatGroup_->setGeometry(16, 112, 289, 65);
+  // Made after the group, so that it is released after it.
+  auto* titleStyle = new WholeTitleStyle;
+  titleStyle->setParent(this);
+  formatGroup_->setStyle(titleStyle);
 
   // The buttons belong to the dialog, drawn over the frame, so that the frame
   // does not make them exclusive.
@@ -300,13 +341,14 @@ std::optional<OutputFormat> SettingsDialog::outputFormat() const {
 
 void SettingsDialog::showDateFormat(const QString& format) {
   // The program writes dates of birth with the year in full; the label shows
-  // the form the box holds.
-  dateFormatLabel_->setText(QString::fromStdString(FullYearDateFormat(format.toStdString())));
-  dateFormat_ = format;
+  // the form the box holds, in the letters of the user's language.
+  dateFormatLabel_->setText(
+      QString::fromStdString(ReadableDateFormat(FullYearDateFormat(format.toStdString()), TranslatedFormatLetters())));
+  dateFormat_ = dateFormatLabel_->text();
   if (contentsLaidOut()) {
     FitToText(dateFormatLabel_);
     layOut();
-    dateOfBirthEdit_->setAccessibleDescription(format);
+    dateOfBirthEdit_->setAccessibleDescription(dateFormat_);
   }
 }
 

@@ -7,6 +7,7 @@
 // the dialog first opens; until then the dialog keeps their two values itself.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -119,6 +120,9 @@ class SettingsDialog : public ModalBox {
   QString dateOfBirth_;
   int32_t lifeExpectancy_ = 75;
   QString dateFormat_;
+  // Where each control stands from the left, while a right-to-left layout
+  // has it mirrored.
+  QHash<QWidget*, int> designLefts_;
   // The choices of the last suggestion used, handed back with the rest once
   // the dialog has closed after it; until then, the one used while open.
   std::optional<LifeTableChoice> lifeTableChoice_;

@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Das kurze Datumsformat &quot;%1&quot; aus win.ini liest die eigenen Daten nicht zurück; verwendet wird &quot;%2&quot;.</translation>
+        <translation>Das kurze Datumsformat „%1“ aus win.ini liest die eigenen Daten nicht zurück; verwendet wird „%2“.</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>Die Einstellungen wurden nicht gespeichert: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Die Einstellungen wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert. %1.</translation>
     </message>
 </context>
 <context>
@@ -202,7 +256,7 @@
     </message>
     <message>
         <source>This program displays :</source>
-        <translation>Dieses Programm zeigt:</translation>
+        <translation>Dieses Programm zeigt Folgendes an:</translation>
     </message>
     <message>
         <source>*</source>
@@ -210,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>das aktuelle Datum / die Uhrzeit und</translation>
+        <translation>das aktuelle Datum und die Uhrzeit sowie</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -326,12 +380,8 @@ menu).</source>
         <translation>Wie alt Sie sind, im Format „Jahre:Tage:hh:mm:ss“.</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Aktuelles Datum / Uhrzeit im Format „TT-MM-JJ hh:mm:ss“.</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Datum / Zeit:</translation>
+        <translation>Datum/Uhrzeit:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -383,11 +433,11 @@ menu).</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Orvanta</translation>
     </message>
     <message>
         <source>Sorry, invalid date.</source>
-        <translation>Leider ungültiges Datum.</translation>
+        <translation>Ungültiges Datum.</translation>
     </message>
     <message>
         <source>Sorry, you are dead.</source>
@@ -418,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Aktuelles Datum und aktuelle Uhrzeit im Format „%1“.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Wie lange Sie noch zu leben haben, im Format „Jahre&apos;J&apos; Tage&apos;T&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;“.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Wie alt Sie sind, im Format „Jahre&apos;J&apos; Tage&apos;T&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;“.</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -435,10 +497,6 @@ menu).</source>
     <message>
         <source>Date of Birth :</source>
         <translation>Geburtsdatum:</translation>
-    </message>
-    <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(TT-MM-JJJJ)</translation>
     </message>
     <message>
         <source>Life Expectancy :</source>

@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>a. m./p. m.</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>El formato de fecha corta &quot;%1&quot; de win.ini no vuelve a leer sus propias fechas; se usa &quot;%2&quot;.</translation>
+        <translation>El formato de fecha corta «%1» de win.ini no vuelve a leer sus propias fechas; se usa «%2».</translation>
     </message>
 </context>
 <context>
@@ -94,7 +132,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Information</source>
@@ -106,14 +144,30 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>No se guardó la configuración: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Se guardó la configuración.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>No se guardó la configuración.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>No se guardó la configuración. %1.</translation>
     </message>
 </context>
 <context>
@@ -152,7 +206,7 @@
     </message>
     <message>
         <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
-        <translation>El catálogo shareware de Quellan no está en la misma carpeta que %1. El archivo necesario «catalog.txt» se incluía en el archivo ZIP de la distribución. Descomprima ese archivo e inténtelo de nuevo.</translation>
+        <translation>El catálogo shareware de Quellan no está en la misma carpeta que %1. El archivo necesario «catalog.txt» venía incluido en el archivo ZIP de la distribución. Descomprima ese archivo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -210,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>la fecha / hora actual, y</translation>
+        <translation>la fecha y la hora actuales, y</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -326,12 +380,8 @@ menu).</source>
         <translation>Qué edad tiene, en formato «años:días:hh:mm:ss».</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Fecha / hora actual en formato «dd-mm-aa hh:mm:ss».</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Fecha / Hora:</translation>
+        <translation>Fecha / hora:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -418,12 +468,24 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Fecha y hora actuales en formato «%1».</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Cuánto tiempo le queda de vida, en formato «años&apos;a&apos; días&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Qué edad tiene, en formato «años&apos;a&apos; días&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;».</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -435,10 +497,6 @@ menu).</source>
     <message>
         <source>Date of Birth :</source>
         <translation>Fecha de nacimiento:</translation>
-    </message>
-    <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-AAAA)</translation>
     </message>
     <message>
         <source>Life Expectancy :</source>
@@ -458,15 +516,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Formatos de salida:</translation>
+        <translation>Formato de visualización:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Separar la salida con «:».</translation>
+        <translation>Separar los valores con «:».</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Separar la salida con «a», «d», «h», «m», «s».</translation>
+        <translation>Separar los valores con «a», «d», «h», «m», «s».</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

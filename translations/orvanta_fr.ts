@@ -5,11 +5,11 @@
     <name>CommandLine</name>
     <message>
         <source>A desktop clock showing the date and time, the time you have left and your age.</source>
-        <translation>Une horloge de bureau qui affiche la date et l&apos;heure, le temps qu&apos;il vous reste et votre âge.</translation>
+        <translation>Une horloge de bureau qui affiche la date et l’heure, le temps qu’il vous reste et votre âge.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
@@ -72,18 +72,56 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date valide</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
     </message>
 </context>
 <context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Le format de date court &quot;%1&quot; de win.ini ne relit pas ses propres dates ; utilisation de &quot;%2&quot;.</translation>
+        <translation>Le format de date court «&#xa0;%1&#xa0;» de win.ini ne relit pas ses propres dates ; utilisation de «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>Les paramètres n&apos;ont pas été enregistrés&#xa0;: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Les paramètres ont été enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Les paramètres n’ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>Les paramètres n’ont pas été enregistrés. %1.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +213,7 @@
     <name>orvanta::AboutDialog</name>
     <message>
         <source>About %1 ...</source>
-        <translation>À propos de %1 ...</translation>
+        <translation>À propos d’%1 ...</translation>
     </message>
     <message>
         <source>Hey, don&apos;t poke me there !!</source>
@@ -167,7 +221,7 @@
     </message>
     <message>
         <source>By the Orvanta developers, 2026</source>
-        <translation>Par les développeurs d&apos;Orvanta, 2026</translation>
+        <translation>Par les développeurs d’Orvanta, 2026</translation>
     </message>
     <message>
         <source>Developed using C++20 and Qt 6 Widgets.</source>
@@ -175,7 +229,7 @@
     </message>
     <message>
         <source>Copyright © 2026 the Orvanta developers.</source>
-        <translation>Copyright © 2026 les développeurs d&apos;Orvanta.</translation>
+        <translation>Copyright © 2026 les développeurs d’Orvanta.</translation>
     </message>
     <message>
         <source>Questions and ideas: the project&apos;s issue tracker.</source>
@@ -198,7 +252,7 @@
     <name>orvanta::HelpDialog</name>
     <message>
         <source>%1 Help ...</source>
-        <translation>Aide de %1 ...</translation>
+        <translation>Aide d’%1 ...</translation>
     </message>
     <message>
         <source>This program displays :</source>
@@ -210,14 +264,14 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>la date / l&apos;heure actuelle, et</translation>
+        <translation>la date et l’heure actuelles, et</translation>
     </message>
     <message>
         <source>the amount of time you have left to
 live based on the settings in the
 Setup Screen (see File | Settings
 menu).</source>
-        <translation>le temps qu&apos;il vous reste à vivre selon les réglages de la fenêtre de configuration (voir le menu Fichier | Paramètres).</translation>
+        <translation>le temps qu’il vous reste à vivre selon les réglages de la fenêtre de configuration (voir le menu Fichier | Paramètres).</translation>
     </message>
 </context>
 <context>
@@ -319,19 +373,15 @@ menu).</source>
     </message>
     <message>
         <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>Le temps qu&apos;il vous reste à vivre, au format «&#xa0;années:jours:hh:mm:ss&#xa0;».</translation>
+        <translation>Le temps qu’il vous reste à vivre, au format «&#xa0;ans:jours:hh:mm:ss&#xa0;».</translation>
     </message>
     <message>
         <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>Votre âge, au format «&#xa0;années:jours:hh:mm:ss&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Date / heure actuelle au format «&#xa0;jj-mm-aa hh:mm:ss&#xa0;».</translation>
+        <translation>Votre âge, au format «&#xa0;ans:jours:hh:mm:ss&#xa0;».</translation>
     </message>
     <message>
         <source>Date / Time :</source>
-        <translation>Date / Heure&#xa0;:</translation>
+        <translation>Date / heure&#xa0;:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -418,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Date et heure actuelles, au format «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Le temps qu’il vous reste à vivre, au format «&#xa0;ans&apos;a&apos; jours&apos;j&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&#xa0;».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Votre âge, au format «&#xa0;ans&apos;a&apos; jours&apos;j&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -430,15 +492,11 @@ menu).</source>
     <name>orvanta::SettingsDialog</name>
     <message>
         <source>%1 Setup ...</source>
-        <translation>Configuration de %1 ...</translation>
+        <translation>Configuration d’%1 ...</translation>
     </message>
     <message>
         <source>Date of Birth :</source>
         <translation>Date de naissance&#xa0;:</translation>
-    </message>
-    <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(JJ-MM-AAAA)</translation>
     </message>
     <message>
         <source>Life Expectancy :</source>
@@ -446,7 +504,7 @@ menu).</source>
     </message>
     <message>
         <source>(Years)</source>
-        <translation>(années)</translation>
+        <translation>(ans)</translation>
     </message>
     <message>
         <source>Date of birth</source>
@@ -458,15 +516,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Formats de sortie&#xa0;:</translation>
+        <translation>Format d’affichage&#xa0;:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Séparer la sortie par «&#xa0;:&#xa0;».</translation>
+        <translation>Séparer les valeurs par «&#xa0;:&#xa0;».</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Séparer la sortie par «&#xa0;a&#xa0;», «&#xa0;j&#xa0;», «&#xa0;h&#xa0;», «&#xa0;m&#xa0;», «&#xa0;s&#xa0;».</translation>
+        <translation>Séparer les valeurs par «&#xa0;a&#xa0;», «&#xa0;j&#xa0;», «&#xa0;h&#xa0;», «&#xa0;m&#xa0;», «&#xa0;s&#xa0;».</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>A desktop clock showing the date and time, the time you have left and your age.</source>
-        <translation>Un orologio da scrivania che mostra la data e l&apos;ora, il tempo che ti resta e la tua età.</translation>
+        <translation>Un orologio da scrivania che mostra la data e l’ora, il tempo che ti resta e la tua età.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Il formato di data breve &quot;%1&quot; di win.ini non rilegge le proprie date; si usa &quot;%2&quot;.</translation>
+        <translation>Il formato di data breve «%1» di win.ini non rilegge le proprie date; si usa «%2».</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>Le impostazioni non sono state salvate: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Le impostazioni sono state salvate.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Le impostazioni non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>Le impostazioni non sono state salvate. %1.</translation>
     </message>
 </context>
 <context>
@@ -136,7 +190,7 @@
     </message>
     <message>
         <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
-        <translation>Nessun programma per mostrare i file di testo trovato: %1 (pacchetto xdg-utils) non è installato.</translation>
+        <translation>Non è stato trovato alcun programma per mostrare i file di testo: %1 (pacchetto xdg-utils) non è installato.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened: %2 could not be started (%3).</source>
@@ -210,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>la data / ora attuale e</translation>
+        <translation>la data e l’ora attuali e</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -326,12 +380,8 @@ menu).</source>
         <translation>Quanti anni hai, nel formato «anni:giorni:hh:mm:ss».</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Data / ora attuale nel formato «gg-mm-aa hh:mm:ss».</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Data / Ora:</translation>
+        <translation>Data / ora:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -418,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Data e ora attuali nel formato «%1».</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Quanto ti resta da vivere, nel formato «anni&apos;a&apos; giorni&apos;g&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Quanti anni hai, nel formato «anni&apos;a&apos; giorni&apos;g&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;».</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -437,10 +499,6 @@ menu).</source>
         <translation>Data di nascita:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(GG-MM-AAAA)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>Aspettativa di vita:</translation>
     </message>
@@ -458,15 +516,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Formati di uscita:</translation>
+        <translation>Formato di visualizzazione:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Separa l&apos;uscita con «:».</translation>
+        <translation>Separa i valori con «:».</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Separa l&apos;uscita con «a», «g», «h», «m», «s».</translation>
+        <translation>Separa i valori con «a», «g», «h», «m», «s».</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

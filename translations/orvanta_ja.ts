@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>午前/午後</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>win.ini の短い日付形式 &quot;%1&quot; は自身の日付を読み戻せません。&quot;%2&quot; を使います。</translation>
+        <translation>win.ini の短い日付形式「%1」は自身の日付を読み戻せません。「%2」を使います。</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>設定は保存されませんでした: %1。</translation>
+        <source>The settings were saved.</source>
+        <translation>設定を保存しました。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>設定を保存できませんでした。%1。</translation>
     </message>
 </context>
 <context>
@@ -148,7 +202,7 @@
     </message>
     <message>
         <source>The file %1 could not be opened: %2 says %3 (exit code %4).</source>
-        <translation>ファイル %1 を開けませんでした: %2 の報告: %3 (終了コード %4)。</translation>
+        <translation>ファイル %1 を開けませんでした。%2 の報告: %3 (終了コード %4)。</translation>
     </message>
     <message>
         <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
@@ -319,15 +373,11 @@ menu).</source>
     </message>
     <message>
         <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>残りの寿命を「年:日:時:分:秒」形式で表示します。</translation>
+        <translation>残りの寿命を「年:日:時間:分:秒」形式で表示します。</translation>
     </message>
     <message>
         <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>あなたの年齢を「年:日:時:分:秒」形式で表示します。</translation>
-    </message>
-    <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>現在の日付 / 時刻を「dd-mm-yy hh:mm:ss」形式で表示します。</translation>
+        <translation>あなたの年齢を「年:日:時間:分:秒」形式で表示します。</translation>
     </message>
     <message>
         <source>Date / Time :</source>
@@ -391,7 +441,7 @@ menu).</source>
     </message>
     <message>
         <source>Sorry, you are dead.</source>
-        <translation>残念、寿命が尽きました。</translation>
+        <translation>残念ながら、寿命が尽きました。</translation>
     </message>
     <message>
         <source>y</source>
@@ -406,7 +456,7 @@ menu).</source>
     <message>
         <source>h</source>
         <comment>unit after the hours in the letters format</comment>
-        <translation>時</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>m</source>
@@ -417,6 +467,18 @@ menu).</source>
         <source>s</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>現在の日付と時刻を「%1」形式で表示します。</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>残りの寿命を「年数&apos;年&apos; 日数&apos;日&apos; hh&apos;時間&apos; mm&apos;分&apos; ss&apos;秒&apos;」形式で表示します。</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>あなたの年齢を「年数&apos;年&apos; 日数&apos;日&apos; hh&apos;時間&apos; mm&apos;分&apos; ss&apos;秒&apos;」形式で表示します。</translation>
     </message>
 </context>
 <context>
@@ -435,10 +497,6 @@ menu).</source>
     <message>
         <source>Date of Birth :</source>
         <translation>生年月日:</translation>
-    </message>
-    <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-YYYY)</translation>
     </message>
     <message>
         <source>Life Expectancy :</source>
@@ -466,7 +524,7 @@ menu).</source>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>「年」「日」「時」「分」「秒」で出力を区切る</translation>
+        <translation>「年」「日」「時間」「分」「秒」で出力を区切る</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>De korte datumnotatie &quot;%1&quot; uit win.ini leest haar eigen datums niet terug; &quot;%2&quot; wordt gebruikt.</translation>
+        <translation>De korte datumnotatie ‘%1’ uit win.ini leest haar eigen datums niet terug; ‘%2’ wordt gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>De instellingen zijn niet opgeslagen: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>De instellingen zijn opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>De instellingen zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>De instellingen zijn niet opgeslagen. %1.</translation>
     </message>
 </context>
 <context>
@@ -210,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>de huidige datum / tijd, en</translation>
+        <translation>de huidige datum en tijd, en</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -319,15 +373,11 @@ menu).</source>
     </message>
     <message>
         <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>Hoelang u nog te leven hebt, in de notatie ‘jaren:dagen:uu:mm:ss’.</translation>
+        <translation>Hoelang u nog te leven hebt, in de notatie ‘jaar:dagen:uu:mm:ss’.</translation>
     </message>
     <message>
         <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>Hoe oud u bent, in de notatie ‘jaren:dagen:uu:mm:ss’.</translation>
-    </message>
-    <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Huidige datum / tijd in de notatie ‘dd-mm-jj uu:mm:ss’.</translation>
+        <translation>Hoe oud u bent, in de notatie ‘jaar:dagen:uu:mm:ss’.</translation>
     </message>
     <message>
         <source>Date / Time :</source>
@@ -379,7 +429,7 @@ menu).</source>
     </message>
     <message>
         <source>View &amp;Shareware Catalog</source>
-        <translation>&amp;Shareware-catalogus bekijken</translation>
+        <translation>&amp;Sharewarecatalogus bekijken</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -418,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Huidige datum en tijd in de notatie ‘%1’.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Hoelang u nog te leven hebt, in de notatie ‘jaar&apos;j&apos; dagen&apos;d&apos; uu&apos;u&apos; mm&apos;m&apos; ss&apos;s&apos;’.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Hoe oud u bent, in de notatie ‘jaar&apos;j&apos; dagen&apos;d&apos; uu&apos;u&apos; mm&apos;m&apos; ss&apos;s&apos;’.</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -437,16 +499,12 @@ menu).</source>
         <translation>Geboortedatum:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-JJJJ)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>Levensverwachting:</translation>
     </message>
     <message>
         <source>(Years)</source>
-        <translation>(jaren)</translation>
+        <translation>(jaar)</translation>
     </message>
     <message>
         <source>Date of birth</source>
@@ -458,15 +516,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Uitvoernotaties:</translation>
+        <translation>Weergave:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Uitvoer scheiden met ‘:’.</translation>
+        <translation>Waarden scheiden met ‘:’.</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Uitvoer scheiden met ‘j’, ‘d’, ‘u’, ‘m’, ‘s’.</translation>
+        <translation>Waarden scheiden met ‘j’, ‘d’, ‘u’, ‘m’, ‘s’.</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

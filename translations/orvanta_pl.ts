@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>A desktop clock showing the date and time, the time you have left and your age.</source>
-        <translation>Zegar na pulpit pokazujący datę i czas, pozostały Ci czas życia i Twój wiek.</translation>
+        <translation>Zegar na pulpit, który pokazuje datę i godzinę, pozostały Ci czas i Twój wiek.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Krótki format daty &quot;%1&quot; z win.ini nie odczytuje własnych dat; używany jest &quot;%2&quot;.</translation>
+        <translation>Krótki format daty „%1” z win.ini nie odczytuje własnych dat; używany jest „%2”.</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>Nie zapisano ustawień: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Ustawienia zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Ustawienia nie zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>Ustawienia nie zostały zapisane. %1.</translation>
     </message>
 </context>
 <context>
@@ -198,7 +252,7 @@
     <name>orvanta::HelpDialog</name>
     <message>
         <source>%1 Help ...</source>
-        <translation>Pomoc programu %1 ...</translation>
+        <translation>Pomoc – %1 ...</translation>
     </message>
     <message>
         <source>This program displays :</source>
@@ -210,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>bieżącą datę / czas oraz</translation>
+        <translation>bieżącą datę i godzinę oraz</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -326,12 +380,8 @@ menu).</source>
         <translation>Ile masz lat, w formacie „lata:dni:gg:mm:ss”.</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Bieżąca data / czas w formacie „dd-mm-rr gg:mm:ss”.</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Data / czas:</translation>
+        <translation>Data i godzina:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -343,7 +393,7 @@ menu).</source>
     </message>
     <message>
         <source>Date and time</source>
-        <translation>Data i czas</translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -387,7 +437,7 @@ menu).</source>
     </message>
     <message>
         <source>Sorry, invalid date.</source>
-        <translation>Niestety, błędna data.</translation>
+        <translation>Niestety, nieprawidłowa data.</translation>
     </message>
     <message>
         <source>Sorry, you are dead.</source>
@@ -396,7 +446,7 @@ menu).</source>
     <message>
         <source>y</source>
         <comment>unit after the years in the letters format</comment>
-        <translation>l</translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>d</source>
@@ -406,7 +456,7 @@ menu).</source>
     <message>
         <source>h</source>
         <comment>unit after the hours in the letters format</comment>
-        <translation>g</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
@@ -417,6 +467,18 @@ menu).</source>
         <source>s</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Bieżąca data i godzina w formacie „%1”.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Ile czasu zostało Ci do życia, w formacie „lata&apos;r&apos; dni&apos;d&apos; gg&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;”.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Ile masz lat, w formacie „lata&apos;r&apos; dni&apos;d&apos; gg&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;”.</translation>
     </message>
 </context>
 <context>
@@ -437,16 +499,12 @@ menu).</source>
         <translation>Data urodzenia:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-RRRR)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
-        <translation>Długość życia:</translation>
+        <translation>Oczekiwana długość życia:</translation>
     </message>
     <message>
         <source>(Years)</source>
-        <translation>(lata)</translation>
+        <translation>(lat)</translation>
     </message>
     <message>
         <source>Date of birth</source>
@@ -458,15 +516,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Formaty wyjścia:</translation>
+        <translation>Format wyświetlania:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Rozdzielaj wyjście znakiem „:”.</translation>
+        <translation>Rozdzielaj wartości dwukropkiem „:”.</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Rozdzielaj wyjście literami „l”, „d”, „g”, „m”, „s”.</translation>
+        <translation>Rozdzielaj wartości literami „r”, „d”, „h”, „m”, „s”.</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

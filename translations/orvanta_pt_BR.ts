@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>O formato de data curta &quot;%1&quot; do win.ini não lê de volta as próprias datas; usando &quot;%2&quot;.</translation>
+        <translation>O formato de data curta “%1” do win.ini não lê de volta as próprias datas; usando “%2”.</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>As configurações não foram salvas: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>As configurações foram salvas.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>As configurações não foram salvas.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>As configurações não foram salvas. %1.</translation>
     </message>
 </context>
 <context>
@@ -210,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>a data / hora atual, e</translation>
+        <translation>a data e a hora atuais, e</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -326,12 +380,8 @@ menu).</source>
         <translation>Quantos anos você tem, no formato “anos:dias:hh:mm:ss”.</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Data / hora atual no formato “dd-mm-aa hh:mm:ss”.</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Data / Hora:</translation>
+        <translation>Data / hora:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -418,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Data e hora atuais no formato “%1”.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Quanto tempo você ainda tem de vida, no formato “anos&apos;a&apos; dias&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;”.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Quantos anos você tem, no formato “anos&apos;a&apos; dias&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;”.</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -437,10 +499,6 @@ menu).</source>
         <translation>Data de nascimento:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-AAAA)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>Expectativa de vida:</translation>
     </message>
@@ -458,15 +516,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Formatos de saída:</translation>
+        <translation>Formato de exibição:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Separar a saída com “:”.</translation>
+        <translation>Separar os valores com “:”.</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Separar a saída com “a”, “d”, “h”, “m”, “s”.</translation>
+        <translation>Separar os valores com “a”, “d”, “h”, “m”, “s”.</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>Д</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>М</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>Г</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>AM/PM</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Краткий формат даты &quot;%1&quot; из win.ini не читает собственные даты; используется &quot;%2&quot;.</translation>
+        <translation>Краткий формат даты «%1» из win.ini не читает собственные даты; используется «%2».</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>Настройки не сохранены: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Настройки сохранены.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Настройки не сохранены.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>Настройки не сохранены. %1.</translation>
     </message>
 </context>
 <context>
@@ -132,7 +186,7 @@
     </message>
     <message>
         <source>the action failed</source>
-        <translation>действие не удалось</translation>
+        <translation>не удалось выполнить действие</translation>
     </message>
     <message>
         <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
@@ -210,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>текущие дату / время и</translation>
+        <translation>текущие дату и время и</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -326,12 +380,8 @@ menu).</source>
         <translation>Сколько вам лет, в формате «годы:дни:чч:мм:сс».</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Текущие дата / время в формате «дд-мм-гг чч:мм:сс».</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Дата / время:</translation>
+        <translation>Дата и время:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -418,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>с</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Текущие дата и время в формате «%1».</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Сколько вам осталось жить, в формате «годы&apos;г&apos; дни&apos;д&apos; чч&apos;ч&apos; мм&apos;м&apos; сс&apos;с&apos;».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Сколько вам лет, в формате «годы&apos;г&apos; дни&apos;д&apos; чч&apos;ч&apos; мм&apos;м&apos; сс&apos;с&apos;».</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -437,10 +499,6 @@ menu).</source>
         <translation>Дата рождения:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(ДД-ММ-ГГГГ)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>Срок жизни:</translation>
     </message>
@@ -458,15 +516,15 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Форматы вывода:</translation>
+        <translation>Формат отображения:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Разделять вывод символом «:».</translation>
+        <translation>Разделять значения символом «:».</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Разделять вывод буквами «г», «д», «ч», «м», «с».</translation>
+        <translation>Разделять значения буквами «г», «д», «ч», «м», «с».</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

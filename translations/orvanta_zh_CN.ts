@@ -80,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>上午/下午</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>win.ini 的短日期格式 &quot;%1&quot; 无法读回自身写出的日期；改用 &quot;%2&quot;。</translation>
+        <translation>win.ini 的短日期格式“%1”无法读回自身写出的日期；改用“%2”。</translation>
     </message>
 </context>
 <context>
@@ -110,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>设置未保存：%1。</translation>
+        <source>The settings were saved.</source>
+        <translation>设置已保存。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>设置未保存。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>设置未保存。%1。</translation>
     </message>
 </context>
 <context>
@@ -152,7 +206,7 @@
     </message>
     <message>
         <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
-        <translation>Quellan 共享软件目录不在 %1 所在的目录中。所需文件“catalog.txt”包含在发行版 ZIP 文件中。请解压该文件后重试。</translation>
+        <translation>Quellan 共享软件目录不在 %1 所在的文件夹中。所需文件“catalog.txt”包含在发行版 ZIP 文件中。请解压该文件后重试。</translation>
     </message>
 </context>
 <context>
@@ -319,15 +373,11 @@ menu).</source>
     </message>
     <message>
         <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>您还能活多久，格式为“年:天:时:分:秒”。</translation>
+        <translation>您还能活多久，格式为“年:天:小时:分:秒”。</translation>
     </message>
     <message>
         <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>您的年龄，格式为“年:天:时:分:秒”。</translation>
-    </message>
-    <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>当前日期 / 时间，格式为“dd-mm-yy hh:mm:ss”。</translation>
+        <translation>您的年龄，格式为“年:天:小时:分:秒”。</translation>
     </message>
     <message>
         <source>Date / Time :</source>
@@ -406,7 +456,7 @@ menu).</source>
     <message>
         <source>h</source>
         <comment>unit after the hours in the letters format</comment>
-        <translation>时</translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>m</source>
@@ -417,6 +467,18 @@ menu).</source>
         <source>s</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>当前日期和时间，格式为“%1”。</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>您还能活多久，格式为“年数&apos;年&apos; 天数&apos;天&apos; hh&apos;小时&apos; mm&apos;分&apos; ss&apos;秒&apos;”。</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>您的年龄，格式为“年数&apos;年&apos; 天数&apos;天&apos; hh&apos;小时&apos; mm&apos;分&apos; ss&apos;秒&apos;”。</translation>
     </message>
 </context>
 <context>
@@ -437,16 +499,12 @@ menu).</source>
         <translation>出生日期：</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-YYYY)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>预期寿命：</translation>
     </message>
     <message>
         <source>(Years)</source>
-        <translation>(年)</translation>
+        <translation>（年）</translation>
     </message>
     <message>
         <source>Date of birth</source>
@@ -458,7 +516,7 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>输出格式</translation>
+        <translation>输出格式：</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
@@ -466,7 +524,7 @@ menu).</source>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>用“年”“天”“时”“分”“秒”分隔输出。</translation>
+        <translation>用“年”“天”“小时”“分”“秒”分隔输出。</translation>
     </message>
     <message>
         <source>&amp;Suggest...</source>

@@ -214,7 +214,7 @@ def number_box_has_its_range():
 def boxes_are_described():
     date_box = descendant(setup, pyatspi.ROLE_TEXT, "Date of birth")
     box = descendant(setup, pyatspi.ROLE_SPIN_BUTTON, "Life expectancy in years")
-    assert (date_box.description, box.description) == ("m/d/yy", "(Years)"), (date_box.description, box.description)
+    assert (date_box.description, box.description) == ("m/d/yyyy", "(Years)"), (date_box.description, box.description)
 
 
 def suggest_opens_the_life_tables():
