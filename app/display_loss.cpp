@@ -49,6 +49,10 @@ bool IsDisplayLoss(const QString& message) {
   return message.startsWith(QLatin1String("The Wayland connection"));
 }
 
+// Named here for the translators' tools, translated where they are said.
+const char* const kSaved = QT_TRANSLATE_NOOP("Shutdown", "The settings were saved.");
+const char* const kNotSaved = QT_TRANSLATE_NOOP("Shutdown", "The settings were not saved.");
+
 // Qt's translation look-up may be called from any thread.
 std::string Outcome(const char* text) { return QCoreApplication::translate("Shutdown", text).toStdString(); }
 
@@ -69,8 +73,8 @@ void SaveAndLeave(const std::string& reason) {
   } catch (const std::exception& e) {
     error = e.what();
   }
-  SayWhyWeLeave(reason, error.empty() ? Outcome("The settings were saved.")
-                                      : QCoreApplication::translate("Shutdown", "The settings were not saved: %1.")
+  SayWhyWeLeave(reason, error.empty() ? Outcome(kSaved)
+                                      : QCoreApplication::translate("Shutdown", "The settings were not saved. %1.")
                                             .arg(QString::fromStdString(error))
                                             .toStdString());
   // _Exit, not exit: Qt's threads still run and its display objects are
@@ -95,7 +99,7 @@ void HandOverToMainThread(const std::string& reason) {
     // given up.
     if (stage == DisplayLoss::kWatching && std::chrono::steady_clock::now() >= giveUpAt &&
         loss.stage.compare_exchange_strong(stage, DisplayLoss::kAbandoned)) {
-      SayWhyWeLeave(reason, Outcome("The settings were not saved."));
+      SayWhyWeLeave(reason, Outcome(kNotSaved));
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

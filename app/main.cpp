@@ -14,6 +14,7 @@
 
 #include "app/display.h"
 #include "app/display_loss.h"
+#include "app/life_table_commands.h"
 #include "app/main_window.h"
 #include "app/scale.h"
 #include "app/shutdown.h"
@@ -42,7 +43,8 @@ constexpr const char* kQtOptionsWithValue[] = {
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
 
 // The exit status when the command line says the program is done before it
-// starts: 0 after --help or --version, 2 after an option it does not know.
+// starts: 0 after --help, --version or a life-table command that printed, 2
+// after an option it does not know or a command's argument that is wrong.
 std::optional<int> ReadCommandLine(int argc, char** argv) {
   // Without arguments there is nothing to read, and no application object
   // to build and tear down before the real one.
@@ -56,6 +58,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const orvanta::LifeTableOptions lifeTable = orvanta::AddLifeTableOptions(parser);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -80,7 +83,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   if (parser.isSet(QStringLiteral("help-all"))) parser.process(QCoreApplication::arguments());
   if (parser.isSet(help)) parser.showHelp(0);
   if (parser.isSet(version)) parser.showVersion();
-  return std::nullopt;
+  return orvanta::RunLifeTableCommand(parser, lifeTable);
 }
 
 void IgnoreSignal(int) {}
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
     if (!window) return;
     if (const std::string error = window->saveForShutdown(); !error.empty())
       std::fprintf(stderr, "orvanta: %s\n",
-                   QCoreApplication::translate("Shutdown", "The settings were not saved: %1.")
+                   QCoreApplication::translate("Shutdown", "The settings were not saved. %1.")
                        .arg(QString::fromStdString(error))
                        .toLocal8Bit()
                        .constData());

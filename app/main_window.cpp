@@ -21,6 +21,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/text_files.h"
+#include "platform/qt/translations.h"
 #include "platform/storage/ini_file.h"
 #include "settings/settings_dialog.h"
 #include "settings/store/stored_settings.h"
@@ -32,17 +33,21 @@ const QString kProductName = QStringLiteral(ORVANTA_PRODUCT_NAME);
 
 QFont ArialFont(int pixels, bool bold) { return DesignFont(QStringLiteral("Arial"), pixels, bold); }
 
+// The design's lefts: the captions' in the client area, the values' in the
+// panel.
+constexpr int kCaptionLeft = 8;
+constexpr int kValueLeft = 12;
+
 // The captions take the desktop's window text colour, like every other text
 // on the window's own background. Each is at least as wide as its text
 // measures in the font in use, so nothing of it is cut.
-QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top, const QString& hint) {
+QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top) {
   auto* label = new QLabel(text, parent);
   label->setFont(ArialFont(11, false));
-  label->move(8, top);
+  label->move(kCaptionLeft, top);
   label->adjustSize();
   const int textWidth = label->fontMetrics().horizontalAdvance(text);
   if (label->width() < textWidth) label->resize(textWidth, label->height());
-  label->setToolTip(hint);
   return label;
 }
 
@@ -52,15 +57,14 @@ QLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int top, const QS
 constexpr int kDesignPanelLeft = 68;
 constexpr int kCaptionGap = 4;
 
-ValueLabel* MakeValueLabel(QWidget* panel, int top, const QString& hint, const QString& accessibleName) {
+ValueLabel* MakeValueLabel(QWidget* panel, int top, const QString& accessibleName) {
   auto* label = new ValueLabel(panel);
   label->setFont(ArialFont(13, true));
   label->setText(MainWindow::tr("?????????"));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::red);
   label->setPalette(palette);
-  label->move(12, top);
-  label->setToolTip(hint);
+  label->move(kValueLeft, top);
   label->setAccessibleName(accessibleName);
   return label;
 }
@@ -88,6 +92,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   move(220, 274);
   setFixedSize(266, 135);
   lastCorner_ = pos();
+  showDateTimeFormatInHint();
+  showSpanFormatInHints();
+  placeForLayoutDirection();
 
   createTimer();
   createDialogs();
@@ -132,17 +139,38 @@ void MainWindow::applySettings(const ClockSettings& settings) {
   dateOfBirthInvalid_ = false;
 }
 
-// Each caption and its value share one hint, read when the window is made,
-// once the translations are loaded.
-QString MainWindow::timeLeftHint() { return tr("How long you have to live in \"years:days:hh:mm:ss\" format."); }
-QString MainWindow::ageHint() { return tr("How old you are in \"years:days:hh:mm:ss\" format."); }
-QString MainWindow::dateTimeHint() { return tr("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."); }
+// Each caption and its value share one hint. The date and time's names the
+// locale's format in the reader's letters, so it is set again when the
+// window first shows, the locale read.
+void MainWindow::showDateTimeFormatInHint() {
+  const QString dateTime =
+      tr("Current Date / Time in \"%1\" format.")
+          .arg(QString::fromStdString(ReadableDateTimeFormat(CurrentLocale(), TranslatedFormatLetters())));
+  dateTimeCaption_->setToolTip(dateTime);
+  dateTimeValue_->setToolTip(dateTime);
+}
+
+// The spans' follow the format selected, looked at each tick.
+void MainWindow::showSpanFormatInHints() {
+  const std::optional<OutputFormat> format = settings_.outputFormat;
+  if (hintedFormat_ == format) return;
+  hintedFormat_ = format;
+  const bool letters = format.value_or(kFallbackFormat) == OutputFormat::Letters;
+  const QString timeLeft = letters ? tr("How long you have to live in \"years'y' days'd' hh'h' mm'm' ss's'\" format.")
+                                   : tr("How long you have to live in \"years:days:hh:mm:ss\" format.");
+  const QString age = letters ? tr("How old you are in \"years'y' days'd' hh'h' mm'm' ss's'\" format.")
+                              : tr("How old you are in \"years:days:hh:mm:ss\" format.");
+  timeLeftCaption_->setToolTip(timeLeft);
+  timeLeftValue_->setToolTip(timeLeft);
+  ageCaption_->setToolTip(age);
+  ageValue_->setToolTip(age);
+}
 
 void MainWindow::createCaptions() {
   QWidget* client = centralWidget();
-  dateTimeCaption_ = MakeCaptionLabel(client, tr("Date / Time :"), 8, dateTimeHint());
-  timeLeftCaption_ = MakeCaptionLabel(client, tr("Time Left :"), 32, timeLeftHint());
-  ageCaption_ = MakeCaptionLabel(client, tr("Your Age :"), 56, ageHint());
+  dateTimeCaption_ = MakeCaptionLabel(client, tr("Date / Time :"), 8);
+  timeLeftCaption_ = MakeCaptionLabel(client, tr("Time Left :"), 32);
+  ageCaption_ = MakeCaptionLabel(client, tr("Your Age :"), 56);
   dateTimeCaption_->setObjectName(QStringLiteral("dateTimeCaption"));
   timeLeftCaption_->setObjectName(QStringLiteral("timeLeftCaption"));
   ageCaption_->setObjectName(QStringLiteral("ageCaption"));
@@ -160,19 +188,21 @@ void MainWindow::createValuePanel() {
   valuePanel_->setPalette(black);
   int widestCaption = 0;
   for (const QLabel* caption : {dateTimeCaption_, timeLeftCaption_, ageCaption_})
-    widestCaption = std::max(widestCaption, caption->x() + caption->width());
-  valuePanel_->setGeometry(std::max(kDesignPanelLeft, widestCaption + kCaptionGap), 4, 180, 77);
+    widestCaption = std::max(widestCaption, kCaptionLeft + caption->width());
+  panelLeft_ = std::max(kDesignPanelLeft, widestCaption + kCaptionGap);
+  valuePanel_->setGeometry(panelLeft_, 4, 180, 77);
 
-  dateTimeValue_ = MakeValueLabel(valuePanel_, 4, dateTimeHint(), tr("Date and time"));
-  timeLeftValue_ = MakeValueLabel(valuePanel_, 28, timeLeftHint(), tr("Time left"));
-  ageValue_ = MakeValueLabel(valuePanel_, 52, ageHint(), tr("Your age"));
+  dateTimeValue_ = MakeValueLabel(valuePanel_, 4, tr("Date and time"));
+  timeLeftValue_ = MakeValueLabel(valuePanel_, 28, tr("Time left"));
+  ageValue_ = MakeValueLabel(valuePanel_, 52, tr("Your age"));
   dateTimeValue_->setObjectName(QStringLiteral("dateTimeValue"));
   timeLeftValue_->setObjectName(QStringLiteral("timeLeftValue"));
   ageValue_->setObjectName(QStringLiteral("ageValue"));
-  // The spans' unit letters in the user's language stand in the labels as
-  // often as the numbers do.
+  // The spans' unit letters in the user's language, and the locale's marks
+  // of the half of the day, stand in the labels as often as the numbers do.
   QString unitLetters;
   for (const std::string& unit : texts_.units) unitLetters += QString::fromStdString(unit);
+  unitLetters += QString::fromStdString(CurrentLocale().morningText + CurrentLocale().eveningText);
   for (ValueLabel* value : {dateTimeValue_, timeLeftValue_, ageValue_}) value->setUnitLetters(unitLetters);
   dateTimeCaption_->setBuddy(dateTimeValue_);
   timeLeftCaption_->setBuddy(timeLeftValue_);
@@ -279,6 +309,7 @@ void MainWindow::loadSettings() {
   settingsDialog_->setDateOfBirthText(QString::fromStdString(settings_.dateOfBirth));
   settingsDialog_->setSettings(settings_);
   if (stored.panelWidth > 0) valuePanel_->resize(stored.panelWidth, valuePanel_->height());
+  placeForLayoutDirection();
 }
 
 void MainWindow::saveSettings() {
@@ -308,6 +339,7 @@ void MainWindow::onFirstShow() {
   setToolTip(QString());
   // No start-up show command reaches a program here: the window opens normal.
   settingsDialog_->showDateFormat(QString::fromStdString(CurrentLocale().shortDateFormat));
+  showDateTimeFormatInHint();
   dateOfBirthInvalid_ = false;
 }
 
@@ -327,6 +359,7 @@ void MainWindow::onTick() {
   // Into the last tick's result, whose texts' buffers serve again.
   ComputeTick(input, now, CurrentLocale(), texts_, tick_);
   showTick(tick_);
+  showSpanFormatInHints();
 }
 
 // A label whose text is unchanged does nothing, so nothing repaints; none
@@ -427,14 +460,29 @@ QPoint MainWindow::windowCorner() const { return shuttingDown_ ? lastCorner_ : p
 void MainWindow::sizePanelToLabels() {
   int width = 0;
   for (const ValueLabel* label : {dateTimeValue_, timeLeftValue_, ageValue_})
-    width = std::max(width, 2 * label->x() + label->width());
+    width = std::max(width, 2 * kValueLeft + label->width());
   if (valuePanel_->width() != width) valuePanel_->resize(width, valuePanel_->height());
 }
 
 void MainWindow::sizeWindowToPanel() {
-  setClientSize(timeLeftCaption_->x() + valuePanel_->x() + valuePanel_->width(),
-                2 * valuePanel_->y() + valuePanel_->height());
+  setClientSize(kCaptionLeft + panelLeft_ + valuePanel_->width(), 2 * valuePanel_->y() + valuePanel_->height());
+  placeForLayoutDirection();
   placement_.recheck(*this);
+}
+
+void MainWindow::placeForLayoutDirection() {
+  // Run at every tick: a widget already in place is not moved again.
+  const auto place = [](QWidget* widget, int x) {
+    if (widget->x() != x) widget->move(x, widget->y());
+  };
+  const bool mirrored = isRightToLeft();
+  // The main window is as wide as its client area.
+  const int client = width();
+  for (QLabel* caption : {dateTimeCaption_, timeLeftCaption_, ageCaption_})
+    place(caption, mirrored ? client - kCaptionLeft - caption->width() : kCaptionLeft);
+  place(valuePanel_, mirrored ? client - panelLeft_ - valuePanel_->width() : panelLeft_);
+  for (ValueLabel* value : {dateTimeValue_, timeLeftValue_, ageValue_})
+    place(value, mirrored ? valuePanel_->width() - kValueLeft - value->width() : kValueLeft);
 }
 
 }  // namespace orvanta

@@ -89,12 +89,18 @@ class MainWindow : public QMainWindow {
   void createMenu();
   void createTimer();
   void createDialogs();
-  static QString timeLeftHint();
-  static QString ageHint();
-  static QString dateTimeHint();
+  // The hints name the format each line is written in: the date and time in
+  // the locale's, the spans in the one selected.
+  void showDateTimeFormatInHint();
+  void showSpanFormatInHints();
   void showTick(const TickResult& result);
   void sizePanelToLabels();
   void sizeWindowToPanel();
+  // In a right-to-left layout the captions stand at the right and the panel
+  // left of them, each value at the panel's right: the design's places
+  // measured from the other side. Qt mirrors layouts, not places given by
+  // hand.
+  void placeForLayoutDirection();
   QPoint windowCorner() const;
 
   QLabel* dateTimeCaption_;    // caption "Date / Time :"
@@ -127,6 +133,10 @@ class MainWindow : public QMainWindow {
   TickResult tick_;  // the last tick's texts, whose buffers the next one reuses
   std::string settingsFile_;
   WindowPlacement placement_;
+  // The panel's left, from the client area's left as the design measures.
+  int panelLeft_ = 0;
+  // The format the span hints name; none until the first tick.
+  std::optional<std::optional<OutputFormat>> hintedFormat_;
   bool firstShown_ = false;
   bool shuttingDown_ = false;
   std::string shutdownError_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -174,6 +175,38 @@ QTextLine ShapeLine(QTextLayout& layout) {
   line.setLineWidth(100000);
   layout.endLayout();
   return line;
+}
+
+// Whether the text is made of the alphabet's characters alone: a clock
+// reading, not one of the clock's sentences.
+bool InAlphabet(const QString& text, const QString& alphabet) {
+  for (const QChar c : text)
+    if (!alphabet.contains(c)) return false;
+  return true;
+}
+
+// The text with each run of right-to-left letters (a unit in Arabic,
+// Hebrew or Persian) between a first-strong isolate and its end: the
+// isolate is neutral to what stands around it, so the number after such a
+// unit stays a left-to-right number where it is rather than joining the
+// letters' run. shownAt[i] is where text[i] stands in the result.
+bool IsRightToLeftLetter(QChar c) {
+  const QChar::Direction direction = c.direction();
+  return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirNSM;
+}
+
+QString IsolateRightToLeftRuns(const QString& text, QList<int>& shownAt) {
+  QString shown;
+  shownAt.resize(text.size() + 1);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool rightToLeft = IsRightToLeftLetter(text.at(i));
+    if (rightToLeft && (i == 0 || !IsRightToLeftLetter(text.at(i - 1)))) shown.append(QChar(0x2068));
+    shownAt[i] = int(shown.size());
+    shown.append(text.at(i));
+    if (rightToLeft && (i + 1 == text.size() || !IsRightToLeftLetter(text.at(i + 1)))) shown.append(QChar(0x2069));
+  }
+  shownAt[text.size()] = int(shown.size());
+  return shown;
 }
 
 // A text in which every ordered pair of the alphabet's characters stands
@@ -348,11 +381,17 @@ void ValueLabel::layOut() {
   // As a QLabel measures a line of plain text: no wrapping, the line's
   // height rounded up; the width, see sizeHint().
   layout_.setFont(font());
-  layout_.setText(text_);
+  // Only a text with right-to-left letters can read in either direction.
+  const bool reading = !leftToRight_ && InAlphabet(text_, alphabet_);
+  shownAt_.clear();
+  layout_.setText(reading ? IsolateRightToLeftRuns(text_, shownAt_) : text_);
   layout_.setCacheEnabled(true);
-  // A QLabel takes the direction of its text's first strong character.
+  // A clock reading (a date and time or a span, its unit letters in the
+  // user's language included) is one left-to-right run in any window, so no
+  // number of it changes places; any other text, as a QLabel, takes the
+  // direction of its first strong character.
   QTextOption option = layout_.textOption();
-  option.setTextDirection(text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setTextDirection(!reading && text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   layout_.setTextOption(option);
   const QTextLine line = ShapeLine(layout_);
   lineHeight_ = line.ascent() + line.descent();
@@ -436,6 +475,11 @@ bool ValueLabel::layOutFromAdvances() {
   return true;
 }
 
+int ValueLabel::shownOffset(int offset) const {
+  const int clamped = std::clamp(offset, 0, int(text_.size()));
+  return shownAt_.isEmpty() ? clamped : shownAt_[clamped];
+}
+
 int ValueLabel::nearestBoundary(qreal x) const {
   if (fromAdvances_) {
     for (qsizetype i = 0; i + 1 < boundaries_.size(); ++i)
@@ -443,13 +487,17 @@ int ValueLabel::nearestBoundary(qreal x) const {
     return int(text_.size());
   }
   const QTextLine line = layout_.lineAt(0);
-  return line.isValid() ? line.xToCursor(x) : 0;
+  if (!line.isValid()) return 0;
+  // Back from the laid-out text to the label's own.
+  const int shown = line.xToCursor(x);
+  if (shownAt_.isEmpty()) return shown;
+  return int(std::upper_bound(shownAt_.cbegin(), shownAt_.cend(), shown) - shownAt_.cbegin()) - 1;
 }
 
 qreal ValueLabel::xOf(int offset) const {
   if (fromAdvances_) return boundaries_[std::clamp<qsizetype>(offset, 0, text_.size())];
   const QTextLine line = layout_.lineAt(0);
-  return line.isValid() ? line.cursorToX(offset) : 0;
+  return line.isValid() ? line.cursorToX(shownOffset(offset)) : 0;
 }
 
 QPointF ValueLabel::origin() const { return QPointF(0, (height() - lineHeight_) / 2); }
@@ -498,7 +546,7 @@ void ValueLabel::paintText(QPainter& painter, const QRect& area) const {
     painter.drawGlyphRun(at, tail_);
     return;
   }
-  for (const QGlyphRun& run : layout_.glyphRuns(from, -1)) painter.drawGlyphRun(at, run);
+  for (const QGlyphRun& run : layout_.glyphRuns(shownOffset(from), -1)) painter.drawGlyphRun(at, run);
 }
 
 void ValueLabel::changeEvent(QEvent* event) {

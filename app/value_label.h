@@ -85,6 +85,8 @@ class ValueLabel : public QWidget {
   // false, and nothing done, for any other text.
   bool layOutFromAdvances();
   void setSize(const QSize& size);
+  // Where the text's offset stands in the laid-out text.
+  int shownOffset(int offset) const;
   // The cursor position nearest x.
   int nearestBoundary(qreal x) const;
   qreal xOf(int offset) const;
@@ -109,8 +111,11 @@ class ValueLabel : public QWidget {
   QList<QPointF> glyphPositions_;
   QList<qreal> boundaries_;
   mutable QGlyphRun tail_;  // a repaint's glyphs, pointing into the arrays above
-  // Any other text.
+  // Any other text, laid out with its right-to-left runs isolated in a
+  // reading; shownAt_[i] is where the text's character i stands in the
+  // layout's, empty when at i.
   QTextLayout layout_;
+  QList<int> shownAt_;
   qreal lineHeight_ = 0;
   // No right-to-left characters: the characters stand left to right in the
   // order of the text.

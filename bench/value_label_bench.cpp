@@ -75,6 +75,8 @@ BENCHMARK_CAPTURE(BM_LettersSpanText, german_letters_unknown, Language{"JThms"},
 BENCHMARK_CAPTURE(BM_LettersSpanText, german, Language{"JThms"}, true);
 BENCHMARK_CAPTURE(BM_LettersSpanText, russian, Language{"гдчмс"}, true);
 BENCHMARK_CAPTURE(BM_LettersSpanText, japanese, Language{"年日時分秒"}, true);
+BENCHMARK_CAPTURE(BM_LettersSpanText, arabic, Language{"عيسدث"}, true);
+BENCHMARK_CAPTURE(BM_LettersSpanText, hebrew_letters_unknown, Language{"שיעדנ"}, false);
 
 }  // namespace
 

@@ -20,7 +20,9 @@ QFont SansSerif(int pixels, bool bold) { return DesignFont(QStringLiteral("MS Sa
 QLabel* MakeTextLine(QWidget* panel, const QRect& geometry, bool bold, bool wrap, const QString& text = QString()) {
   auto* label = new QLabel(text, panel);
   label->setFont(SansSerif(11, bold));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A label aligns its text by the text's own direction: in a right-to-left
+  // box a line of Latin letters (the product name) still starts at the right.
+  label->setAlignment((label->isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) | Qt::AlignTop);
   label->setWordWrap(wrap);
   label->setGeometry(geometry);
   return label;
@@ -89,7 +91,9 @@ void AboutDialog::layOutContents() {
     line->move(line->x(), line->y() + pushed);
     if (!line->wordWrap() && line->fontMetrics().horizontalAdvance(line->text()) > line->width())
       line->setWordWrap(true);
-    const int needed = line->wordWrap() ? line->heightForWidth(line->width()) : line->height();
+    // A line that does not wrap takes its natural height: a face drawn from
+    // a fallback font (Chinese) may reach lower than the design's 13 pixels.
+    const int needed = line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
     if (needed > line->height()) {
       pushed += needed - line->height();
       line->resize(line->width(), needed);
@@ -102,14 +106,22 @@ void AboutDialog::layOutContents() {
   contentPanel_->resize(contentPanel_->width(), contentPanel_->height() + pushed);
   okButton_->move(okButton_->x(), okButton_->y() + pushed);
   setFixedSize(width(), height() + pushed);
+  mirrorPlaces({this, contentPanel_});
 }
 
 // The figure stands at the design's place, or clear of a longer caption.
+// Measured from the right in a right-to-left layout, as the caption is once
+// mirrored.
 void AboutDialog::placeFreeMemoryValue() {
   constexpr int kDesignLeft = 200;
   constexpr int kGap = 4;
-  const int left = std::max(kDesignLeft, freeMemoryCaption_->x() + freeMemoryCaption_->width() + kGap);
-  freeMemoryValue_->move(left, freeMemoryCaption_->y());
+  const bool mirrored = placesMirrored();
+  const int panel = contentPanel_->width();
+  const auto fromStart = [&](const QWidget* widget) {
+    return mirrored ? panel - widget->x() - widget->width() : widget->x();
+  };
+  const int start = std::max(kDesignLeft, fromStart(freeMemoryCaption_) + freeMemoryCaption_->width() + kGap);
+  freeMemoryValue_->move(mirrored ? panel - start - freeMemoryValue_->width() : start, freeMemoryCaption_->y());
 }
 
 QString AboutDialog::productName() const { return productNameLine_->text(); }

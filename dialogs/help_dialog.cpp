@@ -80,6 +80,7 @@ void HelpDialog::layOutContents() {
   okButton_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   for (QLabel* line : page_->findChildren<QLabel*>()) line->adjustSize();
   if (paragraphs_) layOutParagraphs();
+  mirrorPlaces({this, page_});
 }
 
 void HelpDialog::layOutParagraphs() {

@@ -29,6 +29,13 @@ echo "== value label layout (Google Benchmark)"
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_out="$RESULTS/label_bench.json" --benchmark_out_format=json "$@"
 
+# The life tables' suggestion: the dialog's first opening (target 150 ms), a
+# change of choice (20 ms), the whole --life-table process (50 ms).
+echo "== life tables (Google Benchmark)"
+LC_ALL=C "$BUILD_DIR/bin/life_table_bench" \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$RESULTS/life_table_bench.json" --benchmark_out_format=json "$@"
+
 # ---------------------------------------------------------------------------
 # Part 2: the whole program against the floor, a bare Qt window showing the
 # same thing, and against xclock -digital -update 1 (x11-apps, installed by

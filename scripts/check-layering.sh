@@ -10,14 +10,15 @@ cd "$(dirname "$0")/.."
 
 # The map, lowest first. A folder of the project not listed here is an
 # error too, so that a new folder takes its place in the order.
-core="platform platform/storage platform/dates platform/desktop clock settings/store"
+core="platform platform/storage platform/dates platform/desktop clock lifetable settings/store"
 declare -A may_include=(
   [platform]=""
   [platform/storage]="platform"
   [platform/dates]="platform platform/storage"
   [platform/desktop]="platform"
   [clock]="platform platform/storage platform/dates"
-  [settings/store]="platform platform/storage platform/dates clock"
+  [lifetable]="platform platform/dates"
+  [settings/store]="platform platform/storage platform/dates clock lifetable"
   [platform/qt]="$core"
   [settings]="$core platform/qt"
   [dialogs]="$core platform/qt"

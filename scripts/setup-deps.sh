@@ -14,7 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation fonts-wqy-microhei
   openbox xfwm4 wmctrl qt6-gtk-platformtheme tesseract-ocr tesseract-ocr-eng
   dpkg-dev file
-  locales-all
+  locales-all iso-codes
   lintian appstream desktop-file-utils groff man-db xdg-utils
   at-spi2-core python3-pyatspi dbus
   # Programs the tests call by name: dbus-run-session gives a test its own

@@ -17,7 +17,9 @@
 #include "platform/errors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translations.h"
 #include "settings/controls.h"
+#include "settings/life_table_dialog.h"
 
 namespace orvanta {
 namespace {
@@ -73,6 +75,28 @@ class VisibleRadioStyle : public QProxyStyle {
   }
 };
 
+// Styles size a group box's title to its ink, which for a title ending in a
+// full-width colon (Chinese, Japanese) is narrower than the text's advance:
+// the colon's far side would be cut. The title takes its whole advance.
+class WholeTitleStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_GroupBox || part != SC_GroupBoxLabel) return rect;
+    const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (!group) return rect;
+    const int advance = option->fontMetrics.horizontalAdvance(group->text);
+    if (rect.width() >= advance) return rect;
+    if (option->direction == Qt::RightToLeft)
+      rect.setLeft(rect.right() + 1 - advance);
+    else
+      rect.setWidth(advance);
+    return rect;
+  }
+};
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
@@ -93,12 +117,14 @@ SettingsDialog::SettingsDialog(const QString& productName, QWidget* parent)
   createLifeExpectancyRow();
   createFormatButtons();
   createOKButton();
+  createSuggestButton();
 }
 
 void SettingsDialog::layOutContents() {
   createTextBoxes();
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
   for (QLabel* label : {dateOfBirthCaption_, dateFormatLabel_, lifeExpectancyCaption_, yearsLabel_}) FitToText(label);
+  suggestButton_->resize(suggestButton_->sizeHint());
   layOut();
 }
 
@@ -107,6 +133,11 @@ void SettingsDialog::layOut() {
   // box over, and what stands right of the box moves by as much; a radio
   // button is as wide as its text; the frames and the dialog grow to hold
   // whatever got wider, and the OK button stays under the middle.
+  // Placed from the left as the design measures, then mirrored in a
+  // right-to-left layout: Qt mirrors layouts, not places given by hand.
+  for (auto place = designLefts_.cbegin(); place != designLefts_.cend(); ++place)
+    place.key()->move(place.value(), place.key()->y());
+  designLefts_.clear();
   const auto right = [](const QWidget* widget) { return widget->x() + widget->width(); };
   constexpr int kGap = 4;
 
@@ -128,12 +159,25 @@ void SettingsDialog::layOut() {
   controlsFrame_->resize(bevelRight - 8, 165);
   const int width = std::max(kDesignWidth, bevelRight + 11);
   okButton_->move(128 + (width - kDesignWidth) / 2, 200);
-  setFixedSize(width, kDesignHeight);
+  // The suggestion's button stands beside the number box's row, right of
+  // the frame, which keeps its place and size as every other control does;
+  // the dialog grows to hold it.
+  suggestButton_->move(bevelRight + 8, 75 + (22 - suggestButton_->height()) / 2);
+  const int dialogWidth = std::max(width, right(suggestButton_) + 8);
+  setFixedSize(dialogWidth, kDesignHeight);
+  if (!isRightToLeft()) return;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow()) continue;
+    designLefts_.insert(control, control->x());
+    control->move(dialogWidth - control->x() - control->width(), control->y());
+  }
 }
 
 void SettingsDialog::createDateOfBirthRow() {
   dateOfBirthCaption_ = MakeLabel(this, tr("Date of Birth :"), 16, 40);
-  dateFormatLabel_ = MakeLabel(this, tr("(DD-MM-YYYY)"), 213, 40);
+  // The design's text, never seen: the window's show handler puts the
+  // locale's format in its place before the dialog can open.
+  dateFormatLabel_ = MakeLabel(this, QStringLiteral("(DD-MM-YYYY)"), 213, 40);
   dateFormatLabel_->setObjectName(QStringLiteral("dateFormatLabel"));
   dateFormat_ = dateFormatLabel_->text();
 }
@@ -166,7 +210,8 @@ void SettingsDialog::createTextBoxes() {
   lifeExpectancyCaption_->setBuddy(lifeExpectancySpin_);
 
   setTabOrder(dateOfBirthEdit_, lifeExpectancySpin_);
-  QWidget* previous = lifeExpectancySpin_;
+  setTabOrder(lifeExpectancySpin_, suggestButton_);
+  QWidget* previous = suggestButton_;
   for (GroupedRadioButton* radio : formatRadios_) setTabOrder(std::exchange(previous, radio), radio);
   setTabOrder(previous, okButton_);
   connect(lifeExpectancySpin_, &SpinEdit::textChanged, this, &SettingsDialog::tellEdited);
@@ -176,6 +221,10 @@ void SettingsDialog::createFormatButtons() {
   formatGroup_ = new QGroupBox(tr("Date Output Formats :"), this);
   formatGroup_->setObjectName(QStringLiteral("formatGroup"));
   formatGroup_->setGeometry(16, 112, 289, 65);
+  // Made after the group, so that it is released after it.
+  auto* titleStyle = new WholeTitleStyle;
+  titleStyle->setParent(this);
+  formatGroup_->setStyle(titleStyle);
 
   // The buttons belong to the dialog, drawn over the frame, so that the frame
   // does not make them exclusive.
@@ -214,11 +263,36 @@ void SettingsDialog::createOKButton() {
   connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::confirmAndClose);
 }
 
+void SettingsDialog::createSuggestButton() {
+  suggestButton_ = new QPushButton(tr("&Suggest..."), this);
+  suggestButton_->setObjectName(QStringLiteral("suggestButton"));
+  suggestButton_->setAccessibleName(tr("Suggest a life expectancy"));
+  suggestButton_->setAccessibleDescription(tr("From the United Nations' life tables"));
+  suggestButton_->setAutoDefault(false);
+  suggestButton_->move(8 + 305 + 8, 75);
+  // From the event loop, after the click has returned: a screen reader's
+  // press answers at once rather than when the suggestion closes.
+  connect(suggestButton_, &QPushButton::clicked, this, &SettingsDialog::suggestFromLifeTables, Qt::QueuedConnection);
+}
+
+void SettingsDialog::suggestFromLifeTables() {
+  // The tables and the countries' names are read now, not at start-up.
+  if (!lifeTableDialog_) lifeTableDialog_ = new LifeTableDialog(this);
+  lifeTableDialog_->setUp(dateOfBirthText(), usedLifeTableChoice_ ? usedLifeTableChoice_ : lifeTableChoice_);
+  if (lifeTableDialog_->exec() != QDialog::Accepted) return;
+  const std::optional<int32_t> years = lifeTableDialog_->suggestedYears();
+  if (!years) return;
+  usedLifeTableChoice_ = lifeTableDialog_->choice();
+  setLifeExpectancy(*years);
+}
+
 void SettingsDialog::confirmAndClose() {
   // The modal result is OK before the handler runs: the dialog closes
   // whatever the check finds.
   setResult(QDialog::Accepted);
   Guarded([this] { confirm(); });
+  // The choices of a suggestion used are kept from the close on.
+  if (usedLifeTableChoice_) lifeTableChoice_ = std::exchange(usedLifeTableChoice_, std::nullopt);
   emit settingsConfirmed(settings());
   accept();
 }
@@ -267,19 +341,22 @@ std::optional<OutputFormat> SettingsDialog::outputFormat() const {
 
 void SettingsDialog::showDateFormat(const QString& format) {
   // The program writes dates of birth with the year in full; the label shows
-  // the form the box holds.
-  dateFormatLabel_->setText(QString::fromStdString(FullYearDateFormat(format.toStdString())));
-  dateFormat_ = format;
+  // the form the box holds, in the letters of the user's language.
+  dateFormatLabel_->setText(
+      QString::fromStdString(ReadableDateFormat(FullYearDateFormat(format.toStdString()), TranslatedFormatLetters())));
+  dateFormat_ = dateFormatLabel_->text();
   if (contentsLaidOut()) {
     FitToText(dateFormatLabel_);
     layOut();
-    dateOfBirthEdit_->setAccessibleDescription(format);
+    dateOfBirthEdit_->setAccessibleDescription(dateFormat_);
   }
 }
 
 void SettingsDialog::setSettings(ClockSettings settings) {
   applying_ = true;
   confirmedDateOfBirth_ = QString::fromStdString(settings.dateOfBirth);
+  lifeTableChoice_ = settings.lifeTableChoice;
+  usedLifeTableChoice_.reset();
   setLifeExpectancy(settings.lifeExpectancy);
   // In order, unchecking as well: checking one button unchecks the others.
   for (int i = 0; i < formatRadios_.size(); ++i)
@@ -293,6 +370,7 @@ ClockSettings SettingsDialog::settings() const {
   // A save while the dialog is open may find a number still being typed.
   settings.lifeExpectancy = std::clamp(lifeExpectancy(), kMinLifeExpectancy, kMaxLifeExpectancy);
   settings.outputFormat = outputFormat();
+  settings.lifeTableChoice = lifeTableChoice_;
   return settings;
 }
 

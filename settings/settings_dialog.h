@@ -7,6 +7,7 @@
 // the dialog first opens; until then the dialog keeps their two values itself.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -23,6 +24,7 @@ class QPushButton;
 
 namespace orvanta {
 
+class LifeTableDialog;
 class LimitedLineEdit;
 class GroupedRadioButton;
 class SpinEdit;
@@ -84,6 +86,10 @@ class SettingsDialog : public ModalBox {
   void createFormatButtons();
   static QString formatButtonText(OutputFormat format);
   void createOKButton();
+  void createSuggestButton();
+  // Opens the life tables' suggestion for the date box's text as it stands;
+  // Use puts its number into the number box and keeps its choices.
+  void suggestFromLifeTables();
   void createTextBoxes();
   void layOut();
   // OK's check, then the close; the modal result is OK whatever it finds.
@@ -101,7 +107,9 @@ class SettingsDialog : public ModalBox {
   // One button per format, in kOutputFormats' order: "colonRadio" checked
   // writes years:days:hh:mm:ss, "lettersRadio" 36y 291d 04h 14m 30s.
   QList<GroupedRadioButton*> formatRadios_;
-  QPushButton* okButton_;  // checks the date, then closes
+  QPushButton* okButton_;                       // checks the date, then closes
+  QPushButton* suggestButton_;                  // opens the life tables' suggestion
+  LifeTableDialog* lifeTableDialog_ = nullptr;  // made when first asked for
 
   QString snapshot_;
   // The box holds the clock's offer, untouched since; and so it did at the opening.
@@ -112,6 +120,13 @@ class SettingsDialog : public ModalBox {
   QString dateOfBirth_;
   int32_t lifeExpectancy_ = 75;
   QString dateFormat_;
+  // Where each control stands from the left, while a right-to-left layout
+  // has it mirrored.
+  QHash<QWidget*, int> designLefts_;
+  // The choices of the last suggestion used, handed back with the rest once
+  // the dialog has closed after it; until then, the one used while open.
+  std::optional<LifeTableChoice> lifeTableChoice_;
+  std::optional<LifeTableChoice> usedLifeTableChoice_;
   // Set while the window's values go in, which are no edit to tell it of.
   bool applying_ = false;
 };

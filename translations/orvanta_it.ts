@@ -5,11 +5,67 @@
     <name>CommandLine</name>
     <message>
         <source>A desktop clock showing the date and time, the time you have left and your age.</source>
-        <translation>Un orologio da scrivania che mostra la data e l&apos;ora, il tempo che ti resta e la tua età.</translation>
+        <translation>Un orologio da scrivania che mostra la data e l’ora, il tempo che ti resta e la tua età.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Usa «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>luogo sconosciuto «%1»; «orvanta --locations» elenca i codici e i nomi</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>sesso sconosciuto «%1»; è female, male o both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>base sconosciuta «%1»; è cohort o period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>«%1» non è una data di nascita nella forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>la data di nascita %1 è successiva a oggi</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>l&apos;anno %1 è fuori dalle tavole (dal 1950 al 2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table richiede LOCATION SEX YEAR; vedere «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>l&apos;anno «%1» non è un numero dal 1950 al 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest richiede LOCATION SEX BIRTHDATE [cohort|period]; vedere «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>Stampare la tavola di mortalità del periodo dell&apos;ONU per un luogo (codice o nome da --locations), un sesso (female, male o both) e un anno dal 1950 al 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>Stampare gli anni rimanenti, l&apos;età attesa alla morte e i suoi quartili per chi è nato il BIRTHDATE (YYYY-MM-DD), oggi, dai tassi di mortalità proiettati per gli anni a venire (cohort, predefinito) o da quelli di oggi (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>Elencare i luoghi delle tavole: codice ONU, codice ISO 3166 e nome.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table, --suggest e --locations vanno usati uno alla volta; vedere «orvanta --help»</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations non accetta argomenti; vedere «orvanta --help»</translation>
     </message>
 </context>
 <context>
@@ -24,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>Il formato di data breve &quot;%1&quot; di win.ini non rilegge le proprie date; si usa &quot;%2&quot;.</translation>
+        <translation>Il formato di data breve «%1» di win.ini non rilegge le proprie date; si usa «%2».</translation>
     </message>
 </context>
 <context>
@@ -54,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>Le impostazioni non sono state salvate: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>Le impostazioni sono state salvate.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Le impostazioni non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>Le impostazioni non sono state salvate. %1.</translation>
     </message>
 </context>
 <context>
@@ -80,7 +190,7 @@
     </message>
     <message>
         <source>No program to show text files was found: %1 (package xdg-utils) is not installed.</source>
-        <translation>Nessun programma per mostrare i file di testo trovato: %1 (pacchetto xdg-utils) non è installato.</translation>
+        <translation>Non è stato trovato alcun programma per mostrare i file di testo: %1 (pacchetto xdg-utils) non è installato.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened: %2 could not be started (%3).</source>
@@ -154,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>la data / ora attuale e</translation>
+        <translation>la data e l’ora attuali e</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -162,6 +272,97 @@ live based on the settings in the
 Setup Screen (see File | Settings
 menu).</source>
         <translation>il tempo che ti resta da vivere in base alle impostazioni della finestra di configurazione (vedi il menu File | Impostazioni).</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>Speranza di vita dalle tavole di mortalità</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>Paese o area</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;Paese o area:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sesso</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>Non indicato (entrambi i sessi)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Donna</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Uomo</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Sesso:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>Tassi di mortalità</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>Come proiettati per gli anni a venire (coorte)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>Solo quelli del periodo attuale (periodo)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;Tassi di mortalità:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Usa %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>La data di nascita «%1» non è una data valida, quindi non c&apos;è nulla da suggerire.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>La data di nascita è successiva a oggi, quindi non c&apos;è nulla da suggerire.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>Le tavole di mortalità coprono solo gli anni dal 1950 al 2100, quindi non c&apos;è nulla da suggerire.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>A %1 anni, le persone come lei vivono in media altri %2 anni, fino all&apos;età di %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>Un quarto di loro muore prima dei %1 anni, metà vive oltre i %2 e un quarto oltre i %3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>Ha vissuto il %1% di quella vita.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usa</translation>
     </message>
 </context>
 <context>
@@ -179,12 +380,8 @@ menu).</source>
         <translation>Quanti anni hai, nel formato «anni:giorni:hh:mm:ss».</translation>
     </message>
     <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Data / ora attuale nel formato «gg-mm-aa hh:mm:ss».</translation>
-    </message>
-    <message>
         <source>Date / Time :</source>
-        <translation>Data / Ora:</translation>
+        <translation>Data / ora:</translation>
     </message>
     <message>
         <source>Time Left :</source>
@@ -271,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Data e ora attuali nel formato «%1».</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Quanto ti resta da vivere, nel formato «anni&apos;a&apos; giorni&apos;g&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;».</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Quanti anni hai, nel formato «anni&apos;a&apos; giorni&apos;g&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;».</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -290,10 +499,6 @@ menu).</source>
         <translation>Data di nascita:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(GG-MM-AAAA)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>Aspettativa di vita:</translation>
     </message>
@@ -311,15 +516,27 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Formati di uscita:</translation>
+        <translation>Formato di visualizzazione:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Separa l&apos;uscita con «:».</translation>
+        <translation>Separa i valori con «:».</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Separa l&apos;uscita con «a», «g», «h», «m», «s».</translation>
+        <translation>Separa i valori con «a», «g», «h», «m», «s».</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>S&amp;uggerisci...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>Suggerisci una speranza di vita</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>Dalle tavole di mortalità delle Nazioni Unite</translation>
     </message>
 </context>
 </TS>

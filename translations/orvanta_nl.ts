@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>onbekende locatie &apos;%1&apos;; &apos;orvanta --locations&apos; toont de codes en namen</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>onbekend geslacht &apos;%1&apos;; het is female, male of both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>onbekende basis &apos;%1&apos;; het is cohort of period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>&apos;%1&apos; is geen geboortedatum in de vorm YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>de geboortedatum %1 ligt na vandaag</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>het jaar %1 valt buiten de tafels (1950 tot 2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table verwacht LOCATION SEX YEAR; zie &apos;orvanta --help&apos;</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>het jaar &apos;%1&apos; is geen getal van 1950 tot 2100</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest verwacht LOCATION SEX BIRTHDATE [cohort|period]; zie &apos;orvanta --help&apos;</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>De periodesterftetafel van de VN tonen voor een locatie (code of naam uit --locations), een geslacht (female, male of both) en een jaar van 1950 tot 2100.</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>De resterende jaren, de verwachte leeftijd bij overlijden en de kwartielen daarvan tonen voor iemand geboren op BIRTHDATE (YYYY-MM-DD), vandaag, uit de sterftecijfers voorspeld voor de komende jaren (cohort, standaard) of die van vandaag (period).</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>De locaties van de tafels tonen: VN-code, ISO 3166-code en naam.</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table, --suggest en --locations gaan één tegelijk; zie &apos;orvanta --help&apos;</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations neemt geen argumenten; zie &apos;orvanta --help&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -24,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>am/pm</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>De korte datumnotatie &quot;%1&quot; uit win.ini leest haar eigen datums niet terug; &quot;%2&quot; wordt gebruikt.</translation>
+        <translation>De korte datumnotatie ‘%1’ uit win.ini leest haar eigen datums niet terug; ‘%2’ wordt gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -54,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>De instellingen zijn niet opgeslagen: %1.</translation>
+        <source>The settings were saved.</source>
+        <translation>De instellingen zijn opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>De instellingen zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>De instellingen zijn niet opgeslagen. %1.</translation>
     </message>
 </context>
 <context>
@@ -154,7 +264,7 @@
     </message>
     <message>
         <source>the current date / time, and,</source>
-        <translation>de huidige datum / tijd, en</translation>
+        <translation>de huidige datum en tijd, en</translation>
     </message>
     <message>
         <source>the amount of time you have left to
@@ -165,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>Levensverwachting uit sterftetafels</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>Land of gebied</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>&amp;Land of gebied:</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>Niet opgegeven (beide geslachten)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Vrouw</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Geslacht:</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>Sterftecijfers</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>Zoals voor de komende jaren voorspeld (cohort)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>Alleen die van de huidige periode (periode)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>&amp;Sterftecijfers:</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>%1 &amp;overnemen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>De geboortedatum &apos;%1&apos; is geen geldige datum, dus er is niets voor te stellen.</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>De geboortedatum ligt na vandaag, dus er is niets voor te stellen.</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>De sterftetafels beslaan alleen de jaren 1950 tot 2100, dus er is niets voor te stellen.</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>Op %1-jarige leeftijd leven mensen zoals u gemiddeld nog %2 jaar, tot de leeftijd van %3.</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>Een kwart van hen sterft voor %1, de helft wordt ouder dan %2 en een kwart ouder dan %3.</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>U hebt %1% van dat leven geleefd.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Overnemen</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -172,15 +373,11 @@ menu).</source>
     </message>
     <message>
         <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>Hoelang u nog te leven hebt, in de notatie ‘jaren:dagen:uu:mm:ss’.</translation>
+        <translation>Hoelang u nog te leven hebt, in de notatie ‘jaar:dagen:uu:mm:ss’.</translation>
     </message>
     <message>
         <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>Hoe oud u bent, in de notatie ‘jaren:dagen:uu:mm:ss’.</translation>
-    </message>
-    <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>Huidige datum / tijd in de notatie ‘dd-mm-jj uu:mm:ss’.</translation>
+        <translation>Hoe oud u bent, in de notatie ‘jaar:dagen:uu:mm:ss’.</translation>
     </message>
     <message>
         <source>Date / Time :</source>
@@ -232,7 +429,7 @@ menu).</source>
     </message>
     <message>
         <source>View &amp;Shareware Catalog</source>
-        <translation>&amp;Shareware-catalogus bekijken</translation>
+        <translation>&amp;Sharewarecatalogus bekijken</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -271,6 +468,18 @@ menu).</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>Huidige datum en tijd in de notatie ‘%1’.</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Hoelang u nog te leven hebt, in de notatie ‘jaar&apos;j&apos; dagen&apos;d&apos; uu&apos;u&apos; mm&apos;m&apos; ss&apos;s&apos;’.</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>Hoe oud u bent, in de notatie ‘jaar&apos;j&apos; dagen&apos;d&apos; uu&apos;u&apos; mm&apos;m&apos; ss&apos;s&apos;’.</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ModalBox</name>
@@ -290,16 +499,12 @@ menu).</source>
         <translation>Geboortedatum:</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-JJJJ)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>Levensverwachting:</translation>
     </message>
     <message>
         <source>(Years)</source>
-        <translation>(jaren)</translation>
+        <translation>(jaar)</translation>
     </message>
     <message>
         <source>Date of birth</source>
@@ -311,15 +516,27 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>Uitvoernotaties:</translation>
+        <translation>Weergave:</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
-        <translation>Uitvoer scheiden met ‘:’.</translation>
+        <translation>Waarden scheiden met ‘:’.</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>Uitvoer scheiden met ‘j’, ‘d’, ‘u’, ‘m’, ‘s’.</translation>
+        <translation>Waarden scheiden met ‘j’, ‘d’, ‘u’, ‘m’, ‘s’.</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>&amp;Voorstellen...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>Een levensverwachting voorstellen</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>Uit de sterftetafels van de Verenigde Naties</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>请尝试执行“%1 --help”获取更多信息。</translation>
     </message>
+    <message>
+        <source>unknown location &apos;%1&apos;; &apos;orvanta --locations&apos; lists the codes and names</source>
+        <translation>未知地区“%1”；“orvanta --locations”列出代码和名称</translation>
+    </message>
+    <message>
+        <source>unknown sex &apos;%1&apos;; it is female, male or both</source>
+        <translation>未知性别“%1”；应为 female、male 或 both</translation>
+    </message>
+    <message>
+        <source>unknown basis &apos;%1&apos;; it is cohort or period</source>
+        <translation>未知基准“%1”；应为 cohort 或 period</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of birth written YYYY-MM-DD</source>
+        <translation>“%1”不是 YYYY-MM-DD 形式的出生日期</translation>
+    </message>
+    <message>
+        <source>the date of birth %1 is after today</source>
+        <translation>出生日期 %1 晚于今天</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside the tables&apos; 1950 to 2100</source>
+        <translation>年份 %1 超出表的范围 (1950至2100)</translation>
+    </message>
+    <message>
+        <source>--life-table takes LOCATION SEX YEAR; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table 需要 LOCATION SEX YEAR；参见“orvanta --help”</translation>
+    </message>
+    <message>
+        <source>the year &apos;%1&apos; is not a number from 1950 to 2100</source>
+        <translation>年份“%1”不是1950至2100之间的数字</translation>
+    </message>
+    <message>
+        <source>--suggest takes LOCATION SEX BIRTHDATE [cohort|period]; see &apos;orvanta --help&apos;</source>
+        <translation>--suggest 需要 LOCATION SEX BIRTHDATE [cohort|period]；参见“orvanta --help”</translation>
+    </message>
+    <message>
+        <source>Print the UN&apos;s period life table of a location (a code or name from --locations), a sex (female, male or both) and a year from 1950 to 2100.</source>
+        <translation>输出联合国某地区 (--locations 中的代码或名称)、性别 (female、male 或 both) 和1950至2100年中某年的时期生命表。</translation>
+    </message>
+    <message>
+        <source>Print the remaining years, the expected age at death and its quartiles for someone born on BIRTHDATE (YYYY-MM-DD), today, from the death rates projected for the years ahead (cohort, the default) or those of today (period).</source>
+        <translation>根据未来年份的预测死亡率 (cohort，默认) 或今天的死亡率 (period)，输出生于 BIRTHDATE (YYYY-MM-DD) 的人今天的剩余年数、预期死亡年龄及其四分位数。</translation>
+    </message>
+    <message>
+        <source>List the life tables&apos; locations: the UN code, the ISO 3166 code and the name.</source>
+        <translation>列出生命表的地区：联合国代码、ISO 3166 代码和名称。</translation>
+    </message>
+    <message>
+        <source>--life-table, --suggest and --locations go one at a time; see &apos;orvanta --help&apos;</source>
+        <translation>--life-table、--suggest 和 --locations 一次只能用一个；参见“orvanta --help”</translation>
+    </message>
+    <message>
+        <source>--locations takes no arguments; see &apos;orvanta --help&apos;</source>
+        <translation>--locations 不接受参数；参见“orvanta --help”</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -24,10 +80,48 @@
     </message>
 </context>
 <context>
+    <name>FormatLetters</name>
+    <message>
+        <source>d</source>
+        <comment>the day in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the month in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the year in a date format such as m/d/yyyy, written once for each digit</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the hour in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the minute in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the second in a time format such as h:nn:ss, written once for each digit</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>am/pm</source>
+        <comment>after a time format of a 12-hour clock, such as h:nn:ss am/pm</comment>
+        <translation>上午/下午</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>win.ini&apos;s short date format &quot;%1&quot; does not read back its own dates; using &quot;%2&quot;.</source>
-        <translation>win.ini 的短日期格式 &quot;%1&quot; 无法读回自身写出的日期；改用 &quot;%2&quot;。</translation>
+        <translation>win.ini 的短日期格式“%1”无法读回自身写出的日期；改用“%2”。</translation>
     </message>
 </context>
 <context>
@@ -54,10 +148,26 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shutdown</name>
     <message>
-        <source>The settings were not saved: %1.</source>
-        <translation>设置未保存：%1。</translation>
+        <source>The settings were saved.</source>
+        <translation>设置已保存。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>设置未保存。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved. %1.</source>
+        <translation>设置未保存。%1。</translation>
     </message>
 </context>
 <context>
@@ -96,7 +206,7 @@
     </message>
     <message>
         <source>Quellan&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
-        <translation>Quellan 共享软件目录不在 %1 所在的目录中。所需文件“catalog.txt”包含在发行版 ZIP 文件中。请解压该文件后重试。</translation>
+        <translation>Quellan 共享软件目录不在 %1 所在的文件夹中。所需文件“catalog.txt”包含在发行版 ZIP 文件中。请解压该文件后重试。</translation>
     </message>
 </context>
 <context>
@@ -165,6 +275,97 @@ menu).</source>
     </message>
 </context>
 <context>
+    <name>orvanta::LifeTableDialog</name>
+    <message>
+        <source>Life Expectancy from Life Tables</source>
+        <translation>根据生命表的预期寿命</translation>
+    </message>
+    <message>
+        <source>Country or area</source>
+        <translation>国家或地区</translation>
+    </message>
+    <message>
+        <source>&amp;Country or area:</source>
+        <translation>国家或地区(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Not stated (both sexes)</source>
+        <translation>不指定 (男女合计)</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女性</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男性</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>性别(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Death rates</source>
+        <translation>死亡率</translation>
+    </message>
+    <message>
+        <source>As projected for the years ahead (cohort)</source>
+        <translation>按未来年份的预测 (队列)</translation>
+    </message>
+    <message>
+        <source>Of the present period only (period)</source>
+        <translation>仅当前时期 (时期)</translation>
+    </message>
+    <message>
+        <source>&amp;Death rates:</source>
+        <translation>死亡率(&amp;D):</translation>
+    </message>
+    <message>
+        <source>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</source>
+        <translation>United Nations, World Population Prospects 2024 (CC BY 3.0 IGO)</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>使用 %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The date of birth &apos;%1&apos; does not read as a date, so there is nothing to suggest.</source>
+        <translation>出生日期“%1”不是有效日期，因此无法给出建议。</translation>
+    </message>
+    <message>
+        <source>The date of birth is after today, so there is nothing to suggest.</source>
+        <translation>出生日期晚于今天，因此无法给出建议。</translation>
+    </message>
+    <message>
+        <source>The life tables hold the years 1950 to 2100 only, so there is nothing to suggest.</source>
+        <translation>生命表仅涵盖1950年至2100年，因此无法给出建议。</translation>
+    </message>
+    <message>
+        <source>At %1, people like you live on average %2 more years, to the age of %3.</source>
+        <translation>%1岁时，像您这样的人平均还能再活%2年，活到%3岁。</translation>
+    </message>
+    <message>
+        <source>A quarter of them die before %1, half of them live past %2, and a quarter live past %3.</source>
+        <translation>其中四分之一在%1岁前去世，一半活过%2岁，四分之一活过%3岁。</translation>
+    </message>
+    <message>
+        <source>You have lived %1% of that life.</source>
+        <translation>您已度过这一生的%1%。</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>使用(&amp;U)</translation>
+    </message>
+</context>
+<context>
     <name>orvanta::MainWindow</name>
     <message>
         <source>?????????</source>
@@ -172,15 +373,11 @@ menu).</source>
     </message>
     <message>
         <source>How long you have to live in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>您还能活多久，格式为“年:天:时:分:秒”。</translation>
+        <translation>您还能活多久，格式为“年:天:小时:分:秒”。</translation>
     </message>
     <message>
         <source>How old you are in &quot;years:days:hh:mm:ss&quot; format.</source>
-        <translation>您的年龄，格式为“年:天:时:分:秒”。</translation>
-    </message>
-    <message>
-        <source>Current Date / Time in &quot;dd-mm-yy hh:mm:ss&quot; format.</source>
-        <translation>当前日期 / 时间，格式为“dd-mm-yy hh:mm:ss”。</translation>
+        <translation>您的年龄，格式为“年:天:小时:分:秒”。</translation>
     </message>
     <message>
         <source>Date / Time :</source>
@@ -259,7 +456,7 @@ menu).</source>
     <message>
         <source>h</source>
         <comment>unit after the hours in the letters format</comment>
-        <translation>时</translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>m</source>
@@ -270,6 +467,18 @@ menu).</source>
         <source>s</source>
         <comment>unit after the seconds in the letters format</comment>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>Current Date / Time in &quot;%1&quot; format.</source>
+        <translation>当前日期和时间，格式为“%1”。</translation>
+    </message>
+    <message>
+        <source>How long you have to live in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>您还能活多久，格式为“年数&apos;年&apos; 天数&apos;天&apos; hh&apos;小时&apos; mm&apos;分&apos; ss&apos;秒&apos;”。</translation>
+    </message>
+    <message>
+        <source>How old you are in &quot;years&apos;y&apos; days&apos;d&apos; hh&apos;h&apos; mm&apos;m&apos; ss&apos;s&apos;&quot; format.</source>
+        <translation>您的年龄，格式为“年数&apos;年&apos; 天数&apos;天&apos; hh&apos;小时&apos; mm&apos;分&apos; ss&apos;秒&apos;”。</translation>
     </message>
 </context>
 <context>
@@ -290,16 +499,12 @@ menu).</source>
         <translation>出生日期：</translation>
     </message>
     <message>
-        <source>(DD-MM-YYYY)</source>
-        <translation>(DD-MM-YYYY)</translation>
-    </message>
-    <message>
         <source>Life Expectancy :</source>
         <translation>预期寿命：</translation>
     </message>
     <message>
         <source>(Years)</source>
-        <translation>(年)</translation>
+        <translation>（年）</translation>
     </message>
     <message>
         <source>Date of birth</source>
@@ -311,7 +516,7 @@ menu).</source>
     </message>
     <message>
         <source>Date Output Formats :</source>
-        <translation>输出格式</translation>
+        <translation>输出格式：</translation>
     </message>
     <message>
         <source>Seperate Date output with &apos;:&apos;.</source>
@@ -319,7 +524,19 @@ menu).</source>
     </message>
     <message>
         <source>Seperate Date output with &apos;y&apos;, &apos;d&apos;, &apos;h&apos;, &apos;m&apos;, &apos;s&apos;.</source>
-        <translation>用“年”“天”“时”“分”“秒”分隔输出。</translation>
+        <translation>用“年”“天”“小时”“分”“秒”分隔输出。</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest...</source>
+        <translation>建议(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Suggest a life expectancy</source>
+        <translation>建议预期寿命</translation>
+    </message>
+    <message>
+        <source>From the United Nations&apos; life tables</source>
+        <translation>根据联合国生命表</translation>
     </message>
 </context>
 </TS>

@@ -304,6 +304,69 @@ std::string FullYearDateFormat(string_view format) {
   return widened;
 }
 
+namespace {
+
+std::string Repeated(const std::string& letter, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += letter;
+  return out;
+}
+
+}  // namespace
+
+std::string ReadableDateFormat(string_view format, const FormatLetters& letters) {
+  std::string readable;
+  size_t i = 0;
+  while (i < format.size()) {
+    const char c = format[i];
+    if (IsQuote(c)) {
+      const size_t end = std::min(QuoteEnd(format, i) + 1, format.size());
+      readable.append(format.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    const size_t run = RunLength(format, i);
+    static const FormatLetters kOwn;
+    const std::string* letter = nullptr;
+    const std::string* own = nullptr;
+    switch (AsciiToUpper(c)) {
+      case 'D':
+        letter = &letters.day;
+        own = &kOwn.day;
+        break;
+      case 'M':
+        letter = &letters.month;
+        own = &kOwn.month;
+        break;
+      case 'Y':
+        letter = &letters.year;
+        own = &kOwn.year;
+        break;
+      default:
+        break;
+    }
+    if (letter && *letter != *own) {
+      readable += Repeated(*letter, run);
+    } else {
+      readable.append(format.substr(i, run));
+    }
+    i += run;
+  }
+  return readable;
+}
+
+std::string ReadableDateTimeFormat(const LocaleValues& locale, const FormatLetters& letters) {
+  std::string readable = ReadableDateFormat(locale.shortDateFormat, letters);
+  readable += ' ';
+  readable += Repeated(letters.hour, locale.leadingZeroHours != 0 ? 2 : 1);
+  readable += locale.timeSeparator;
+  readable += Repeated(letters.minute, 2);
+  readable += locale.timeSeparator;
+  readable += Repeated(letters.second, 2);
+  if (locale.twentyFourHour == 0) readable += ' ' + letters.marker;
+  return readable;
+}
+
 std::string FormatDateTime(string_view format, TDateTime value, const LocaleValues& locale) {
   std::string out;
   FormatDateTime(format, value, locale, out);

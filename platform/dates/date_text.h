@@ -31,6 +31,33 @@ std::string ShortDateText(TDateTime date, const LocaleValues& locale);
 // read back as the same day whatever the century.
 std::string FullYearDateFormat(std::string_view format);
 
+// The letters a reader of the user's language knows the parts of a date and
+// a time by (German "T", "M", "J"; the program's own English "d", "m", "y").
+// Each stands for one format letter and is repeated as often.
+struct FormatLetters {
+  std::string day = "d";
+  std::string month = "m";
+  std::string year = "y";
+  std::string hour = "h";
+  std::string minute = "n";
+  std::string second = "s";
+  std::string marker = "am/pm";  // where a 12-hour clock writes the half of the day
+};
+
+// The date format as a reader of letters is shown it: every run of d, m or y
+// outside quotes in the reader's letter, as long as the run; separators and
+// quoted text as they are. Where the reader's letter is the program's own
+// English one the run stays as the format writes it, case and all, so the
+// program's own English shows the format unchanged. Any other letter stays.
+std::string ReadableDateFormat(std::string_view format, const FormatLetters& letters);
+
+// The format the date-and-time line is written in (DateTimeText), as a
+// reader of letters is shown it: the readable short date, a blank, the hour
+// ("h", or "hh" with a leading zero), the time separator, two minute and two
+// second letters and, on a 12-hour clock, a blank and the marker. The
+// program's own English in the C locale: "m/d/yy h:nn:ss am/pm".
+std::string ReadableDateTimeFormat(const LocaleValues& locale, const FormatLetters& letters);
+
 // Whether the dates the program writes in the locale's short date format,
 // the year in full, read back as the same days, judged on a few dates of
 // years 100 and later whose day and month tell apart every order. A format

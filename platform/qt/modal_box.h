@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <initializer_list>
 
 class QPushButton;
 
@@ -32,6 +33,13 @@ class ModalBox : public QDialog {
   // their fonts and measuring their texts then would delay the main window
   // for boxes the user may never open.
   virtual void layOutContents() {}
+  // In a right-to-left layout, puts each widget placed by hand in the given
+  // windows or panels as far from their right as it stood from their left
+  // (Qt mirrors layouts, not such places); nothing in a left-to-right one.
+  // For contents laid out once.
+  void mirrorPlaces(std::initializer_list<QWidget*> containers);
+  // Whether mirrorPlaces() has mirrored the contents.
+  bool placesMirrored() const { return placesMirrored_; }
 
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +48,7 @@ class ModalBox : public QDialog {
   QPushButton* okButton_ = nullptr;
   bool shownBefore_ = false;
   bool contentsLaidOut_ = false;
+  bool placesMirrored_ = false;
 };
 
 }  // namespace orvanta

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <Qt>
 #include <memory>
 #include <vector>
+
+#include "platform/dates/date_text.h"
 
 class QCoreApplication;
 
@@ -23,13 +26,22 @@ QStringList ShippedTranslations();
 // takes itself out of the application when it is destroyed.
 struct LoadedTranslations {
   QString language;  // "de", "pt_BR"; empty for English
+  // Right to left where the program's own translation says so
+  // (QT_LAYOUT_DIRECTION translated to "RTL"); never from the locale alone.
+  Qt::LayoutDirection direction = Qt::LeftToRight;
   std::vector<std::unique_ptr<QTranslator>> translators;
 };
 LoadedTranslations LoadTranslations();
 
 // Installs the translators for the language the environment asks for (see
-// platform/desktop/translation_choice.h) on the application, which owns them.
+// platform/desktop/translation_choice.h) on the application, which owns them,
+// and in a language read right to left lays the windows out from the right
+// (an application with windows only; -reverse still reverses English).
 // Returns the language's name, or the empty text for English.
 QString InstallTranslations(QCoreApplication& app);
+
+// The letters the installed translation writes the parts of a date and a
+// time in, for showing a format ("TT.MM.JJJJ"); the program's own without one.
+FormatLetters TranslatedFormatLetters();
 
 }  // namespace orvanta

@@ -28,9 +28,13 @@ constexpr std::string_view FormatKey(OutputFormat format) {
 // One entry of the file: its key, the field it fills, and for a number what
 // reading keeps of it (a write gives the field as it stands). The format's
 // row has no key of its own: it stands as one entry per format (FormatKey).
+// The life tables' rows are optional: missing stays nothing and nothing is
+// written.
 struct SettingsEntry {
   std::string_view key;
-  std::variant<int32_t StoredSettings::*, std::string StoredSettings::*, std::optional<OutputFormat> StoredSettings::*>
+  std::variant<int32_t StoredSettings::*, std::string StoredSettings::*, std::optional<OutputFormat> StoredSettings::*,
+               std::optional<int32_t> StoredSettings::*, std::optional<Sex> StoredSettings::*,
+               std::optional<Basis> StoredSettings::*>
       field;
   int32_t (*keep)(int32_t) = nullptr;
 };
@@ -48,7 +52,19 @@ constexpr SettingsEntry kEntries[] = {
     {"life_expectancy", &StoredSettings::lifeExpectancy, KeepLifeRange},
     {{}, &StoredSettings::outputFormat},
     {"Panel1.Width", &StoredSettings::panelWidth, KeepLow16},
+    {"life_table_location", &StoredSettings::lifeTableLocation},
+    {"life_table_sex", &StoredSettings::lifeTableSex},
+    {"life_table_basis", &StoredSettings::lifeTableBasis},
 };
+
+// An entry's text, or nothing when the file lacks it: no entry can hold a
+// line break.
+std::optional<std::string> ReadIfThere(const IniFile& ini, std::string_view key) {
+  constexpr std::string_view kMissing = "\n";
+  std::string text = ini.readString(kSection, key, kMissing);
+  if (text == kMissing) return std::nullopt;
+  return text;
+}
 
 std::optional<OutputFormat> ReadFormat(const IniFile& ini, std::optional<OutputFormat> def) {
   std::optional<OutputFormat> format;
@@ -69,8 +85,17 @@ void ReadEntry(const IniFile& ini, const SettingsEntry& entry, const StoredSetti
           s.*field = entry.keep(ini.readInteger(kSection, entry.key, defaults.*field));
         else if constexpr (std::is_same_v<Value, std::string>)
           s.*field = ini.readString(kSection, entry.key, defaults.*field);
-        else
+        else if constexpr (std::is_same_v<Value, std::optional<OutputFormat>>)
           s.*field = ReadFormat(ini, defaults.*field);
+        else if (!ReadIfThere(ini, entry.key))
+          s.*field = std::nullopt;
+        else if constexpr (std::is_same_v<Value, std::optional<int32_t>>) {
+          const int32_t code = ini.readInteger(kSection, entry.key, 0);
+          s.*field = FindLocation(code) ? std::optional<int32_t>(code) : std::nullopt;
+        } else if constexpr (std::is_same_v<Value, std::optional<Sex>>)
+          s.*field = ParseSex(*ReadIfThere(ini, entry.key)).value_or(Sex::Both);
+        else
+          s.*field = ParseBasis(*ReadIfThere(ini, entry.key)).value_or(Basis::Cohort);
       },
       entry.field);
 }
@@ -83,8 +108,16 @@ void WriteEntry(IniFile& ini, const SettingsEntry& entry, const StoredSettings& 
           ini.writeInteger(kSection, entry.key, s.*field);
         else if constexpr (std::is_same_v<Value, std::string>)
           ini.writeString(kSection, entry.key, s.*field);
-        else
+        else if constexpr (std::is_same_v<Value, std::optional<OutputFormat>>)
           WriteFormat(ini, s.*field);
+        else if (!(s.*field))
+          return;
+        else if constexpr (std::is_same_v<Value, std::optional<int32_t>>)
+          ini.writeInteger(kSection, entry.key, *(s.*field));
+        else if constexpr (std::is_same_v<Value, std::optional<Sex>>)
+          ini.writeString(kSection, entry.key, SexName(*(s.*field)));
+        else
+          ini.writeString(kSection, entry.key, BasisName(*(s.*field)));
       },
       entry.field);
 }
@@ -112,13 +145,22 @@ std::string DefaultSettingsPath() {
 }
 
 ClockSettings ClockSettingsOf(const StoredSettings& stored) {
-  return {stored.dateOfBirth, stored.lifeExpectancy, stored.outputFormat};
+  ClockSettings settings{stored.dateOfBirth, stored.lifeExpectancy, stored.outputFormat, std::nullopt};
+  if (stored.lifeTableLocation || stored.lifeTableSex || stored.lifeTableBasis)
+    settings.lifeTableChoice = LifeTableChoice{stored.lifeTableLocation, stored.lifeTableSex.value_or(Sex::Both),
+                                               stored.lifeTableBasis.value_or(Basis::Cohort)};
+  return settings;
 }
 
 void PutClockSettings(StoredSettings& stored, const ClockSettings& settings) {
   stored.dateOfBirth = settings.dateOfBirth;
   stored.lifeExpectancy = KeepLifeRange(settings.lifeExpectancy);
   stored.outputFormat = settings.outputFormat;
+  if (const std::optional<LifeTableChoice>& choice = settings.lifeTableChoice) {
+    stored.lifeTableLocation = choice->location;
+    stored.lifeTableSex = choice->sex;
+    stored.lifeTableBasis = choice->basis;
+  }
 }
 
 }  // namespace orvanta

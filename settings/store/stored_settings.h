@@ -11,10 +11,22 @@
 #include <string_view>
 
 #include "clock/span.h"
+#include "lifetable/life_table.h"
 
 namespace orvanta {
 
 class IniFile;
+
+// The choices of the last suggestion from the life tables that was used.
+// The location is nothing where it is unknown, and the suggestion then takes
+// the locale's territory.
+struct LifeTableChoice {
+  std::optional<int32_t> location;
+  Sex sex = Sex::Both;
+  Basis basis = Basis::Cohort;
+
+  friend bool operator==(const LifeTableChoice&, const LifeTableChoice&) = default;
+};
 
 struct StoredSettings {
   // The outer window's top-left corner and its client size; each keeps the
@@ -33,6 +45,13 @@ struct StoredSettings {
   // checking one unchecks those before it, so the last one checked wins.
   std::optional<OutputFormat> outputFormat = OutputFormat::Colon;
   int32_t panelWidth = 180;
+  // The life tables' choices, after the nine: each nothing, and not
+  // written, until a suggestion has been used (or the file has its entry).
+  // A value that does not read is the entry's default; an unknown location
+  // is none.
+  std::optional<int32_t> lifeTableLocation;  // a UN code the tables hold
+  std::optional<Sex> lifeTableSex;
+  std::optional<Basis> lifeTableBasis;
 
   friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
 };
@@ -46,14 +65,18 @@ struct ClockSettings {
   int32_t lifeExpectancy = 75;
   // nullopt when neither format is chosen; the clock then counts in colons.
   std::optional<OutputFormat> outputFormat = OutputFormat::Colon;
+  // Set once the user has used a suggestion (or the file had one of its
+  // entries); the clock does not read it.
+  std::optional<LifeTableChoice> lifeTableChoice = std::nullopt;
 
   friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
 
-// The entries the clock uses, as they stand.
+// The entries the clock uses, as they stand, and the life tables' choice:
+// one when any of its entries is there, the others at their defaults.
 ClockSettings ClockSettingsOf(const StoredSettings& stored);
 // Puts the value's entries into stored, the number clamped to 1..200,
-// leaving the window's own.
+// leaving the window's own; the life tables' entries only from a choice.
 void PutClockSettings(StoredSettings& stored, const ClockSettings& settings);
 
 inline constexpr int32_t kMinLifeExpectancy = 1;

@@ -214,7 +214,39 @@ def number_box_has_its_range():
 def boxes_are_described():
     date_box = descendant(setup, pyatspi.ROLE_TEXT, "Date of birth")
     box = descendant(setup, pyatspi.ROLE_SPIN_BUTTON, "Life expectancy in years")
-    assert (date_box.description, box.description) == ("m/d/yy", "(Years)"), (date_box.description, box.description)
+    assert (date_box.description, box.description) == ("m/d/yyyy", "(Years)"), (date_box.description, box.description)
+
+
+def suggest_opens_the_life_tables():
+    button = descendant(setup, pyatspi.ROLE_PUSH_BUTTON, "Suggest a life expectancy")
+    assert button, "no Suggest button by its name"
+    began = time.monotonic()
+    button.queryAction().doAction(0)
+    took = time.monotonic() - began
+    assert took < 1.0, f"the call took {took:.1f} s"
+    global suggestion
+    suggestion = wait_for("suggestion", window("Life Expectancy from Life Tables"), 5)
+    # A combo box reads as its current item; its caption labels it.
+    combos = pyatspi.findAllDescendants(suggestion, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX)
+    assert [labelled_by(c) for c in combos] == [["Country or area:"], ["Sex:"], ["Death rates:"]], \
+        [(c.name, labelled_by(c)) for c in combos]
+    assert [c.name for c in combos] == ["World", "Not stated (both sexes)", "As projected for the years ahead (cohort)"], \
+        [c.name for c in combos]
+    # The answer is read as the label's name, its text.
+    answer = pyatspi.findDescendant(suggestion, lambda a: a.getRole() == pyatspi.ROLE_LABEL and
+                                    "half of them live past" in (a.name or ""))
+    assert answer, "the answer is not read"
+
+
+def use_puts_the_number_into_the_box():
+    use = pyatspi.findDescendant(suggestion, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+                                 re.fullmatch(r"Use \d+", a.name or ""))
+    assert use, "no Use button by its name"
+    years = int(use.name.split()[1])
+    use.queryAction().doAction(0)
+    wait_for("suggestion closed", lambda: None if window("Life Expectancy from Life Tables")() else True, 3)
+    box = descendant(setup, pyatspi.ROLE_SPIN_BUTTON, "Life expectancy in years")
+    wait_for(f"the box at {years}", lambda: True if box.queryValue().currentValue == years else None, 3)
 
 
 def ok_closes_the_dialog():
@@ -231,6 +263,8 @@ CHECKS = [
     ("the format buttons are checked radio buttons labelled by their group", format_buttons_are_radio_buttons),
     ("the number box reports 1, its value, 200, step 1, and clamps a set value", number_box_has_its_range),
     ("the date box and the number box are described by their side labels", boxes_are_described),
+    ("Suggest... opens the life tables' suggestion, its choices and answer named", suggest_opens_the_life_tables),
+    ("Use, reached by its name, puts its number into the number box", use_puts_the_number_into_the_box),
     ("OK closes the dialog through the action interface", ok_closes_the_dialog),
 ]
 

@@ -542,7 +542,8 @@ void DialogsTest::clockTicksOnWhileTheViewerRuns() {
   viewer.release();
   QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), size_t{1}, 10000);
   QVERIFY(boxes.seen[0].text.endsWith(QStringLiteral("says the action failed (exit code 4).")));
-  QVERIFY(boxes.seen[0].text.contains(QString::fromUtf8(ReadmePath())));
+  // Whole, though a directory's name too long for a line breaks between its letters.
+  QVERIFY(QString(boxes.seen[0].text).remove(QChar(0x200B)).contains(QString::fromUtf8(ReadmePath())));
   QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
 }
 

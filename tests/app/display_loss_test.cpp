@@ -74,7 +74,7 @@ void DisplayLossTest::warningEndsTheProgramWithOneLine_data() {
   QTest::newRow("on another thread") << "thread" << 1 << QByteArray("saved on the main thread\n")
                                      << lost + " The settings were saved.\n";
   QTest::newRow("the save fails") << "failing" << 1 << QByteArray("saved on the main thread\n")
-                                  << lost + " The settings were not saved: Unable to write to orvanta.ini.\n";
+                                  << lost + " The settings were not saved. Unable to write to orvanta.ini.\n";
   // The main thread never comes back to its loop: after a while the other
   // thread lets the process end, unsaved, and says so.
   QTest::newRow("main thread busy") << "busy" << 1 << QByteArray() << lost + " The settings were not saved.\n";

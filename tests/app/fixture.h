@@ -117,9 +117,13 @@ class Program {
 // program installs them and taken out again when this goes.
 class ScopedTranslations {
  public:
-  ScopedTranslations() : loaded_(LoadTranslations()) {
+  // In a language read right to left the windows are laid out from the
+  // right, as the program's start-up does, until the translations go.
+  ScopedTranslations() : loaded_(LoadTranslations()), direction_(QGuiApplication::layoutDirection()) {
     for (const auto& translator : loaded_.translators) QCoreApplication::installTranslator(translator.get());
+    if (loaded_.direction == Qt::RightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   }
+  ~ScopedTranslations() { QGuiApplication::setLayoutDirection(direction_); }
   ScopedTranslations(const ScopedTranslations&) = delete;
   ScopedTranslations& operator=(const ScopedTranslations&) = delete;
   // "de", "pt_BR"; empty for the program's own English.
@@ -127,6 +131,7 @@ class ScopedTranslations {
 
  private:
   LoadedTranslations loaded_;
+  Qt::LayoutDirection direction_;
 };
 
 // Runs action on the next modal window that opens, from inside its own loop.

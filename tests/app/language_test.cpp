@@ -17,13 +17,17 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "fixture.h"
+#include "platform/dates/date_text.h"
+#include "platform/dates/locale_values.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translations.h"
 
 using namespace orvanta;
 using orvanta::testing::aboutDialog;
@@ -131,6 +135,7 @@ struct BoxTexts {
   QString title;
   QString text;
   QStringList buttons;
+  bool rightToLeft = false;
 };
 
 template <typename Show>
@@ -140,6 +145,7 @@ BoxTexts ReadBox(Show show) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box);
     read.title = box->windowTitle();
+    read.rightToLeft = box->isRightToLeft();
     read.text = box->text();
     for (const QAbstractButton* button : box->buttons()) read.buttons << button->text();
     box->buttons().first()->click();
@@ -171,6 +177,7 @@ class LanguageTest : public QObject {
   void windowsSpeakTheLanguageAsked_data();
   void windowsSpeakTheLanguageAsked();
   void qtsOwnTextsMatchTheLanguage();
+  void installingATranslationSetsItsDirection();
 
  private:
   void checkTranslated(const QString& language, const QString& exitText);
@@ -208,7 +215,8 @@ void LanguageTest::windowsSpeakTheLanguageAsked_data() {
       {"de", "de_DE.UTF-8", "&Beenden"},    {"fr", "fr_FR.UTF-8", "&Quitter"}, {"es", "es_ES.UTF-8", "&Salir"},
       {"it", "it_IT.UTF-8", "&Esci"},       {"pt_BR", "pt_BR.UTF-8", "&Sair"}, {"nl", "nl_NL.UTF-8", "&Afsluiten"},
       {"pl", "pl_PL.UTF-8", "&Zakończ"},    {"ru", "ru_RU.UTF-8", "&Выход"},   {"ja", "ja_JP.UTF-8", "終了(&X)"},
-      {"zh_CN", "zh_CN.UTF-8", "退出(&X)"},
+      {"zh_CN", "zh_CN.UTF-8", "退出(&X)"}, {"ar", "ar_EG.UTF-8", "&خروج"},    {"he", "he_IL.UTF-8", "&יציאה"},
+      {"fa", "fa_IR.UTF-8", "&خروج"},
   };
   for (const auto& language : shipped)
     QTest::newRow(language.name) << unset << unset << unset << QByteArray(language.locale)
@@ -224,6 +232,9 @@ void LanguageTest::windowsSpeakTheLanguageAsked_data() {
   QTest::newRow("C") << unset << QByteArray("C") << unset << unset << QString() << QString();
   QTest::newRow("C silences LANGUAGE") << QByteArray("de") << QByteArray("C") << unset << QByteArray("de_DE.UTF-8")
                                        << QString() << QString();
+  // The direction comes with the translation, not with the locale.
+  QTest::newRow("Arabic locale, English texts")
+      << unset << unset << QByteArray("C") << QByteArray("ar_EG.UTF-8") << QString() << QString();
   QTest::newRow("LC_MESSAGES=C") << unset << unset << QByteArray("C") << QByteArray("de_DE.UTF-8") << QString()
                                  << QString();
   QTest::newRow("POSIX") << unset << unset << unset << QByteArray("POSIX") << QString() << QString();
@@ -255,6 +266,8 @@ void LanguageTest::windowsSpeakTheLanguageAsked() {
   const BoxTexts box = ReadBox([] { ShowInformation(QStringLiteral("x")); });
   QCOMPARE(box.title, QStringLiteral("Information"));
   QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
+  QVERIFY(!mainWindow->isRightToLeft());
+  QVERIFY(!box.rightToLeft);
 }
 
 void LanguageTest::checkTranslated(const QString& language, const QString& exitText) {
@@ -298,6 +311,84 @@ void LanguageTest::checkTranslated(const QString& language, const QString& exitT
   QCOMPARE(QString::fromStdString(mainWindow->texts().units[0]),
            ts(kMain, "y", "unit after the years in the letters format"));
 
+  // The hints name the format each line is in: the date and time's in the
+  // translation's letters, the spans' the one selected.
+  const LocaleValues& locale = CurrentLocale();
+  FormatLetters letters;
+  letters.day =
+      ts("FormatLetters", "d", "the day in a date format such as m/d/yyyy, written once for each digit").toStdString();
+  letters.month = ts("FormatLetters", "m", "the month in a date format such as m/d/yyyy, written once for each digit")
+                      .toStdString();
+  letters.year =
+      ts("FormatLetters", "y", "the year in a date format such as m/d/yyyy, written once for each digit").toStdString();
+  letters.hour =
+      ts("FormatLetters", "h", "the hour in a time format such as h:nn:ss, written once for each digit").toStdString();
+  letters.minute = ts("FormatLetters", "n", "the minute in a time format such as h:nn:ss, written once for each digit")
+                       .toStdString();
+  letters.second = ts("FormatLetters", "s", "the second in a time format such as h:nn:ss, written once for each digit")
+                       .toStdString();
+  letters.marker =
+      ts("FormatLetters", "am/pm", "after a time format of a 12-hour clock, such as h:nn:ss am/pm").toStdString();
+  QCOMPARE(Child<QWidget>(mainWindow, "dateTimeValue")->toolTip(),
+           ts(kMain, "Current Date / Time in \"%1\" format.")
+               .arg(QString::fromStdString(ReadableDateTimeFormat(locale, letters))));
+  QCOMPARE(Child<QLabel>(settingsDialog, "dateFormatLabel")->text(),
+           QString::fromStdString(ReadableDateFormat(FullYearDateFormat(locale.shortDateFormat), letters)));
+  mainWindow->onTick();
+  QCOMPARE(Child<QWidget>(mainWindow, "timeLeftCaption")->toolTip(),
+           ts(kMain, "How long you have to live in \"years:days:hh:mm:ss\" format."));
+  Child<QAbstractButton>(settingsDialog, "lettersRadio")->click();
+  mainWindow->onTick();
+  QCOMPARE(Child<QWidget>(mainWindow, "ageValue")->toolTip(),
+           ts(kMain, "How old you are in \"years'y' days'd' hh'h' mm'm' ss's'\" format."));
+
+  // Right to left in the languages read so, and only in them: the menus from
+  // the right, the captions right of the values, the settings dialog's
+  // controls mirrored. Each reading stays one run left to right, its units
+  // the language's own, its numbers in the order and digits of the English.
+  const bool rightToLeft =
+      QStringList{QStringLiteral("ar"), QStringLiteral("he"), QStringLiteral("fa")}.contains(language);
+  QCOMPARE(ts("QGuiApplication", "QT_LAYOUT_DIRECTION",
+              "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+              "languages (such as Hebrew and Arabic) to get proper widget layout."),
+           rightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+  QCOMPARE(mainWindow->isRightToLeft(), rightToLeft);
+  QCOMPARE(mainWindow->menuBar()->isRightToLeft(), rightToLeft);
+  const QWidget* panel = Child<QWidget>(mainWindow, "valuePanel");
+  QCOMPARE(Child<QWidget>(mainWindow, "ageCaption")->x() > panel->x(), rightToLeft);
+  QCOMPARE(
+      Child<QWidget>(settingsDialog, "dateFormatLabel")->x() < Child<QWidget>(settingsDialog, "dateOfBirthEdit")->x(),
+      rightToLeft);
+  aboutDialog->show();
+  QCOMPARE(Child<QWidget>(aboutDialog, "picture")->x() > Child<QWidget>(aboutDialog, "authorLine")->x(), rightToLeft);
+  aboutDialog->hide();
+  const QString years = ts(kMain, "y", "unit after the years in the letters format");
+  const QString seconds = ts(kMain, "s", "unit after the seconds in the letters format");
+  for (const char* name : {"dateTimeValue", "timeLeftValue", "ageValue"}) {
+    const auto* value = Child<ValueLabel>(mainWindow, name);
+    const QString text = value->text();
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("^[0-9]"))), qPrintable(text));
+    if (value->objectName() != QLatin1String("dateTimeValue")) {
+      static const QRegularExpression kNumbers(QStringLiteral("[0-9]+"));
+      QCOMPARE(QString(text).replace(kNumbers, QString()),
+               years + QLatin1Char(' ') + ts(kMain, "d", "unit after the days in the letters format") +
+                   QLatin1Char(' ') + ts(kMain, "h", "unit after the hours in the letters format") + QLatin1Char(' ') +
+                   ts(kMain, "m", "unit after the minutes in the letters format") + QLatin1Char(' ') + seconds);
+    }
+    // Each digit right of the one before it: no number moved. (A unit of
+    // several Hebrew or Persian letters reads right to left within itself.)
+    int lastLeft = -1;
+    for (int i = 0; i < text.size(); ++i) {
+      if (!text.at(i).isDigit()) continue;
+      QVERIFY2(value->characterRect(i).left() > lastLeft,
+               qPrintable(QStringLiteral("%1: character %2 stands left of the digit before it").arg(text).arg(i)));
+      lastLeft = value->characterRect(i).left();
+    }
+    QVERIFY2(value->rect().contains(value->characterRect(text.size() - 1)), qPrintable(text));
+  }
+  QVERIFY(Child<QWidget>(mainWindow, "ageValue")->x() + Child<QWidget>(mainWindow, "ageValue")->width() <=
+          panel->width());
+
   // Every other text of the windows is one of the file's translations too.
   for (const auto& [where, text] : ProgramTexts())
     QVERIFY2(ts.holds(text), qPrintable(where + QStringLiteral(": ") + text));
@@ -312,6 +403,11 @@ void LanguageTest::checkTranslated(const QString& language, const QString& exitT
   QCOMPARE(error.text,
            ts("MessageBox", "%1.").arg(ts("Errors", "Unable to write to %1").arg(QStringLiteral("orvanta.ini"))));
   QCOMPARE(error.buttons, QStringList{ts("MessageBox", "OK")});
+  QCOMPARE(info.rightToLeft, rightToLeft);
+  QCOMPARE(error.rightToLeft, rightToLeft);
+  // A sentence about what the user typed reads in the language's direction,
+  // whatever the typed text begins with.
+  QCOMPARE(ErrorText(EConvertError("x")).isRightToLeft(), rightToLeft);
 }
 
 // The line edit's own menu comes from Qt's translation of the same language.
@@ -329,6 +425,27 @@ void LanguageTest::qtsOwnTextsMatchTheLanguage() {
     // The command, then a tab and its shortcut.
     QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8(undo));
   }
+}
+
+// As the program starts: the translation it installs decides the direction,
+// the locale alone does not.
+void LanguageTest::installingATranslationSetsItsDirection() {
+  const struct {
+    const char* messages;
+    const char* lang;
+    Qt::LayoutDirection direction;
+  } cases[] = {{nullptr, "he_IL.UTF-8", Qt::RightToLeft},
+               {nullptr, "fa_IR.UTF-8", Qt::RightToLeft},
+               {"C", "ar_EG.UTF-8", Qt::LeftToRight},
+               {nullptr, "de_DE.UTF-8", Qt::LeftToRight}};
+  for (const auto& [messages, lang, direction] : cases) {
+    const SessionLanguage session(nullptr, nullptr, messages, lang);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    InstallTranslations(*qApp);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QTEST_MAIN(LanguageTest)

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <optional>
 
 #include "app/scale.h"
+#include "app/value_label.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_dialog.h"
 #include "fixture.h"
@@ -234,6 +236,7 @@ class LookTest : public QObject {
   void mainWindowSizeIsFixedAtTheSizeTheTickSets();
   void mainWindowKeepsItsSizeWhicheverDigitsTheTickShows();
   void dialogsHaveTheirCaptionBarButtonsAndOwner();
+  void okButtonsDrawTheirCaptionsInside();
 
  public:
   // Before the application object, as the program's entry does.
@@ -246,6 +249,10 @@ class LookTest : public QObject {
 void LookTest::initTestCase() {
   translations_.emplace();
   QCOMPARE(translations_->language(), qEnvironmentVariable("EXPECTED_TRANSLATION"));
+  // Right to left in the languages read so and with -reverse; every check
+  // below holds in either direction.
+  QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft,
+           qEnvironmentVariable("EXPECTED_DIRECTION") == QLatin1String("RTL"));
 }
 
 void LookTest::designFacesMapToTheExpectedFace() {
@@ -272,9 +279,22 @@ void LookTest::mainWindowCaptionsAreWholeAndClearOfThePanel() {
              qPrintable(Describe(caption)));
     row << caption;
   }
-  row << Child<QWidget>(mainWindow, "valuePanel");
+  auto* panel = Child<QWidget>(mainWindow, "valuePanel");
+  row << panel;
   CheckApart(row);
   for (QWidget* widget : row) CheckInside(widget, mainWindow->centralWidget()->rect());
+  // The captions stand before the panel in the reading direction, each value
+  // whole in the panel, at the side a line of the window's direction starts.
+  const bool mirrored = mainWindow->isRightToLeft();
+  for (QWidget* caption : row.mid(0, 3)) QCOMPARE(caption->x() > panel->x(), mirrored);
+  for (const char* name : {"dateTimeValue", "timeLeftValue", "ageValue"}) {
+    auto* value = Child<ValueLabel>(mainWindow, name);
+    CheckInside(value, panel->rect());
+    const int start = mirrored ? panel->width() - value->x() - value->width() : value->x();
+    QCOMPARE(start, 12);
+    const QRect last = value->characterRect(int(value->text().size()) - 1);
+    QVERIFY2(value->rect().contains(last), qPrintable(Describe(value)));
+  }
 }
 
 void LookTest::settingsDialogTextsAreWholeAndClearOfEachOther() {
@@ -477,7 +497,10 @@ void LookTest::mainWindowSizeIsFixedAtTheSizeTheTickSets() {
   QCOMPARE(mainWindow->minimumSize(), mainWindow->size());
   QCOMPARE(mainWindow->maximumSize(), mainWindow->size());
   const QFrame* panel = Child<QFrame>(mainWindow, "valuePanel");
-  QCOMPARE(mainWindow->clientWidth(), 8 + panel->x() + panel->width());
+  // The panel keeps the captions' margin from the window's far side.
+  const int farMargin =
+      mainWindow->isRightToLeft() ? panel->x() : mainWindow->clientWidth() - panel->x() - panel->width();
+  QCOMPARE(farMargin, 8);
 }
 
 // In a 24-hour clock the date and time ends in the seconds' digit, whose ink
@@ -537,6 +560,26 @@ void LookTest::dialogsHaveTheirCaptionBarButtonsAndOwner() {
   QVERIFY(!(about & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                      Qt::WindowSystemMenuHint)));
   QCOMPARE(aboutDialog->parentWidget(), static_cast<QWidget*>(mainWindow));
+}
+
+// The glyph and the caption stand clear of the button's sides, in either
+// direction: a caption placed for the other direction runs over one side.
+void LookTest::okButtonsDrawTheirCaptionsInside() {
+  ScopedPalette palette(QApplication::style()->standardPalette());
+  Program program;
+  program.start();
+  OpenBoxes();
+  for (QWidget* box :
+       {static_cast<QWidget*>(settingsDialog), static_cast<QWidget*>(aboutDialog), static_cast<QWidget*>(helpDialog)}) {
+    const QImage picture = AsPainted(box);
+    QVERIFY2(!picture.isNull(), qPrintable(box->objectName() + QStringLiteral(" was not exposed")));
+    auto* ok = Child<QPushButton>(box, "okButton");
+    for (const int left : {3, ok->width() - 6}) {
+      const double ink = InkContrast(picture.copy(DeviceArea(ok, QRect(left, 4, 3, ok->height() - 8))));
+      QVERIFY2(ink < 2.0, qPrintable(Describe(ok) +
+                                     QStringLiteral(" in %1: ink at its side, %2:1").arg(box->objectName()).arg(ink)));
+    }
+  }
 }
 
 QTEST_MAIN(LookTest)

@@ -508,7 +508,7 @@ void MainWindowTest::windowAndMenuAreAsDesigned() {
                                QStringLiteral("Help:&Help|-|&View Readme file|View &Shareware Catalog|-|&About")}));
   QCOMPARE(Child<QTimer>(mainWindow, "tickTimer")->interval(), 1000);
   QCOMPARE(Child<QLabel>(mainWindow, "dateTimeCaption")->toolTip(),
-           QStringLiteral("Current Date / Time in \"dd-mm-yy hh:mm:ss\" format."));
+           QStringLiteral("Current Date / Time in \"m/d/yy h:nn:ss am/pm\" format."));
   QCOMPARE(Child<ValueLabel>(mainWindow, "timeLeftValue")->toolTip(),
            Child<QLabel>(mainWindow, "timeLeftCaption")->toolTip());
   // The panel's left is the design's 68 or, where a caption is wider than
@@ -576,8 +576,8 @@ void MainWindowTest::terminationSignalTellsAFailedSave() {
   }
   // The offscreen platform has its say too; the program's line is the last.
   const QByteArray err = program.readAllStandardError();
-  QVERIFY2(err.endsWith("\norvanta: The settings were not saved: Unable to write to orvanta.ini.\n") ||
-               err == "orvanta: The settings were not saved: Unable to write to orvanta.ini.\n",
+  QVERIFY2(err.endsWith("\norvanta: The settings were not saved. Unable to write to orvanta.ini.\n") ||
+               err == "orvanta: The settings were not saved. Unable to write to orvanta.ini.\n",
            err.constData());
 }
 

@@ -107,7 +107,11 @@ void TranslationTest::everyTextOfTheWindowsIsTranslated() {
   for (QWidget* window : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(settingsDialog),
                           static_cast<QWidget*>(aboutDialog), static_cast<QWidget*>(helpDialog)}) {
     for (const auto& [where, text] : TextsOf(window)) {
-      QVERIFY2(Marked(text), qPrintable(where + QStringLiteral(": ") + text));
+      // A format named in a hint is made of the translation's letters, each
+      // marked, between its quotes (see below).
+      static const QRegularExpression kFormat(QStringLiteral("\"(\\[[^][]*\\]|[^][\"])*\""));
+      const QString sentence = QString(text).replace(kFormat, QStringLiteral("\"\""));
+      QVERIFY2(Marked(sentence), qPrintable(where + QStringLiteral(": ") + text));
       ++seen;
     }
   }
@@ -124,6 +128,13 @@ void TranslationTest::titlesAndBuiltTextsAreWholeSentences() {
   QCOMPARE(helpDialog->windowTitle(), QStringLiteral("[" ORVANTA_PRODUCT_NAME " Help ...]"));
   QCOMPARE(aboutDialog->windowTitle(), QStringLiteral("[About " ORVANTA_PRODUCT_NAME " ...]"));
   QCOMPARE(Child<QLabel>(aboutDialog, "productName")->text(), QStringLiteral(ORVANTA_PRODUCT_NAME));
+
+  // The date and time's hint names the locale's format in the translation's
+  // letters, the separators and the order the locale's.
+  QCOMPARE(Child<QLabel>(mainWindow, "dateTimeCaption")->toolTip(),
+           QStringLiteral("[Current Date / Time in \"[m]/[d]/[y][y] [h]:[n][n]:[s][s] [am/pm]\" format.]"));
+  settingsDialog->show();
+  QCOMPARE(Child<QLabel>(settingsDialog, "dateFormatLabel")->text(), QStringLiteral("[m]/[d]/[y][y][y][y]"));
 
   // The help page's four lines are one text for translators, shown
   // translated as one paragraph.

@@ -306,5 +306,47 @@ TEST(ShortDateTextFullYear, ReadsBackAsTheSameDay) {
   EXPECT_EQ(ParseShortDate("3/7/26", LocaleValues{}, 2026), OrdinalFromCivil(year{1926} / March / 7));
 }
 
+// The formats as a reader is shown them: each letter run in the reader's
+// letters, the order, the separators and quoted text the locale's own; the
+// program's own letters leave every format as it is.
+TEST(ReadableFormatTest, WritesEachPartInTheReadersLetters) {
+  FormatLetters german;
+  german.day = "T";
+  german.month = "M";
+  german.year = "J";
+  german.minute = "m";
+  FormatLetters russian;
+  russian.day = "Д";
+  russian.month = "М";
+  russian.year = "Г";
+  const struct {
+    const char* format;
+    const FormatLetters& letters;
+    const char* readable;
+  } kCases[] = {
+      {"dd.mm.yyyy", german, "TT.MM.JJJJ"},
+      {"yyyy/mm/dd", german, "JJJJ/MM/TT"},
+      {"d/M/yy 'dy'", german, "T/M/JJ 'dy'"},
+      {"dd.mm.yyyy", russian, "ДД.ММ.ГГГГ"},
+      {"m/d/yy", FormatLetters{}, "m/d/yy"},
+      {"DD-MM-yyyy", FormatLetters{}, "DD-MM-yyyy"},
+      {"ddddd", german, "TTTTT"},
+      {"", german, ""},
+      {"'open", german, "'open"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ReadableDateFormat(c.format, c.letters), c.readable) << c.format;
+
+  // The date-and-time line: the design's own words in the C locale, the
+  // time in the locale's separator and clock.
+  EXPECT_EQ(ReadableDateTimeFormat(LocaleValues{}, FormatLetters{}), "m/d/yy h:nn:ss am/pm");
+  LocaleValues twentyFour = DateLocale("dd.mm.yyyy", '.');
+  twentyFour.twentyFourHour = 1;
+  twentyFour.leadingZeroHours = 1;
+  twentyFour.timeSeparator = '.';
+  EXPECT_EQ(ReadableDateTimeFormat(twentyFour, german), "TT.MM.JJJJ hh.mm.ss");
+  // The format the line shows is the one its words name.
+  EXPECT_EQ(DateTimeText(At(year{2027} / January / 2, 13, 4, 5), LocaleValues{}), "1/2/27 1:04:05 pm");
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -158,6 +158,42 @@ TEST(WriteStoredSettings, WritesExactlyTheNineEntriesInOrder) {
   EXPECT_EQ(ReadStoredSettings(IniFile(path.string()), kToday), s);
 }
 
+// The life-table choices go after the nine, once there is one, and come
+// back; unknown values read as the defaults, an unknown location as none,
+// and any one of the three entries makes a choice.
+TEST(WriteStoredSettings, TheLifeTableChoiceFollowsTheNine) {
+  const TempDir dir;
+  const auto path = dir / "orvanta.ini";
+  StoredSettings s = Defaults();
+  PutClockSettings(s,
+                   {s.dateOfBirth, s.lifeExpectancy, s.outputFormat, LifeTableChoice{276, Sex::Female, Basis::Period}});
+  {
+    IniFile ini(path.string());
+    WriteStoredSettings(ini, s);
+  }
+  const std::string text = ReadFile(path);
+  EXPECT_NE(text.find("\nPanel1.Width=180\nlife_table_location=276\nlife_table_sex=female\nlife_table_basis=period\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(ReadStoredSettings(IniFile(path.string()), kToday), s);
+  EXPECT_EQ(ClockSettingsOf(s).lifeTableChoice, (LifeTableChoice{276, Sex::Female, Basis::Period}));
+
+  const struct {
+    const char* file;
+    std::optional<LifeTableChoice> choice;
+  } cases[] = {
+      {"[]\nlife_expectancy=80\n", std::nullopt},
+      {"[]\nlife_table_sex=male\n", LifeTableChoice{std::nullopt, Sex::Male, Basis::Cohort}},
+      {"[]\nlife_table_location=$114\nlife_table_basis=period\n", LifeTableChoice{276, Sex::Both, Basis::Period}},
+      {"[]\nlife_table_location=4242\nlife_table_sex=Female\nlife_table_basis=lifelong\n",
+       LifeTableChoice{std::nullopt, Sex::Both, Basis::Cohort}},
+      {"[]\nlife_table_sex=\n", LifeTableChoice{}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ClockSettingsOf(ReadStoredSettings(IniFile::FromContent(c.file), kToday)).lifeTableChoice, c.choice)
+        << c.file;
+}
+
 TEST(WriteStoredSettings, AFailedSaveLeavesTheOldFileWhole) {
   const TempDir dir;
   const auto path = dir / "orvanta.ini";

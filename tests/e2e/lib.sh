@@ -90,12 +90,17 @@ start_xvfb() {
   fail "no X display answers"
 }
 
-# start_program PROGRAM [ENV=VALUE...]
+# start_program PROGRAM [ENV=VALUE...] [-- ARGUMENT...]
 start_program() {
-  local program=$1
+  local program=$1 settings=()
   shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    settings+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
   mkdir -p "$E2E_TMP/config"
-  env XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$E2E_TMP" LC_ALL=C "$@" "$program" \
+  env XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$E2E_TMP" LC_ALL=C "${settings[@]}" "$program" "$@" \
     >"$E2E_TMP/program.log" 2>&1 &
   PROGRAM_PID=$!
 }

@@ -7,10 +7,10 @@
 # All of it at each scale factor given (QT_SCALE_FACTOR, 1 by default): Qt
 # cannot draw below 1, so there the windows must come at their size at 1,
 # and the program says so.
-# usage: look_test.sh PROGRAM GRAB INK_CONTRAST ENLARGE ARTEFACTS light|dark [default|dejavu [SCALE...]]
+# usage: look_test.sh PROGRAM GRAB INK_CONTRAST ENLARGE INK_RUNS ARTEFACTS light|dark [default|dejavu [SCALE...]]
 # The GTK theme reads its settings over the session bus, as on any desktop;
 # without one GLib keeps memory to the end that the leak checker reports.
-E2E_ARGUMENTS="program grab ink enlarge artefacts theme fonts=default scales..."
+E2E_ARGUMENTS="program grab ink enlarge ink_runs artefacts theme fonts=default scales..."
 E2E_START="session_bus xvfb openbox"
 . "$(dirname "$0")/lib.sh"
 [ ${#scales[@]} -gt 0 ] || scales=(1)
@@ -114,7 +114,13 @@ look_at() {
   check_contrast "life expectancy caption" "$shot" "$(px 12)" "$(px 78)" "$(px 90)" "$(px 16)"
   check_contrast "radio button texts" "$shot" "$(px 44)" "$(px 130)" "$(px 180)" "$(px 40)"
   if [ "$theme" = light ]; then
-    read_whole "radio button texts" "$shot" "$(px 40)" "$(px 128)" $((width - $(px 40))) "$(px 44)" \
+    # Up to the format group's right edge, the last line but one that
+    # crosses the letters button's row (the frame's is the last; the Suggest
+    # button stands right of the frame, higher up): OCR misreads the texts
+    # with a frame line beside them.
+    local group_right
+    group_right=$("$ink_runs" "$shot" "$(px 160)" | tail -n 2 | head -n 1 | cut -d' ' -f1)
+    read_whole "radio button texts" "$shot" "$(px 40)" "$(px 128)" $((group_right - $(px 44))) "$(px 44)" \
       "Seperate Date output with ':'." "Seperate Date output with 'y', 'd', 'h', 'm', 's'."
   fi
   xdotool key Return
