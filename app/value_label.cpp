@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace orvanta {
@@ -150,6 +151,10 @@ struct ClockFace {
   // a text that ends in one is as wide as its advances and this, whichever
   // digit it is.
   qreal widestDigitOverhang = 0;
+  // How far any of the glyphs' ink reaches above and below the baseline
+  // (negative above), as the font's outlines bound it.
+  qreal inkTop = 0;
+  qreal inkBottom = 0;
 
   // The character's place in the alphabet, or -1.
   int slotOf(QChar c) const {
@@ -248,6 +253,9 @@ void FillAdvanceTables(ClockFace& face, const QString& probe, const QList<quint3
     const QList<quint32> glyph = face.raw.glyphIndexesForString(QString(face.alphabet.at(i)));
     face.glyph[i] = glyph.first();
     face.advance[i] = face.raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x();
+    const QRectF ink = face.raw.boundingRect(face.glyph[i]);
+    face.inkTop = std::min(face.inkTop, ink.top());
+    face.inkBottom = std::max(face.inkBottom, ink.bottom());
   }
 }
 
@@ -494,6 +502,13 @@ qreal ValueLabel::xOf(int offset) const {
 
 QPointF ValueLabel::origin() const { return QPointF(0, (height() - lineHeight_) / 2); }
 
+std::optional<std::pair<int, int>> ValueLabel::inkRows() const {
+  if (!fromAdvances_) return std::nullopt;
+  const qreal baseline = origin().y() + face_->raw.ascent();
+  // The rasteriser's antialiasing may reach a pixel past the outlines.
+  return std::pair(qFloor(baseline + face_->inkTop) - kInkMargin, qCeil(baseline + face_->inkBottom) + kInkMargin);
+}
+
 QRect ValueLabel::characterRect(int offset) const {
   if (offset < 0 || offset >= text_.size()) return QRect();
   const int left = qFloor(xOf(offset));
@@ -571,6 +586,7 @@ void ValuePanel::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), palette().brush(backgroundRole()));
     drawFrame(&painter);
   }
+  bool clipped = false;
   for (ValueLabel* label : labels) {
     // What the label would have been asked to repaint: the repainted
     // area's part of it, as one rectangle.
@@ -578,8 +594,28 @@ void ValuePanel::paintEvent(QPaintEvent* event) {
     QRect area;
     for (const QRect& part : region) area |= part & geometry;
     if (area.isEmpty()) continue;
-    // Clipped to the label, as its own painter would be.
-    painter.setClipRect(area);
+    // Clipped to that area, as the label's own painter would be; but where
+    // the repaint is of labels' parts only and the glyphs' ink stays clear
+    // of the rows of every other label, none of it can reach a repainted
+    // pixel outside the area, and the clip, a good part of a tick's
+    // painting, is left off.
+    bool clear = false;
+    if (labelsOnly) {
+      if (const auto rows = label->inkRows()) {
+        const int top = geometry.top() + rows->first;
+        const int bottom = geometry.top() + rows->second;
+        clear = std::none_of(labels.cbegin(), labels.cend(), [&](const ValueLabel* other) {
+          return other != label && other->y() <= bottom && top <= other->geometry().bottom();
+        });
+      }
+    }
+    if (!clear) {
+      painter.setClipRect(area);
+      clipped = true;
+    } else if (clipped) {
+      painter.setClipping(false);
+      clipped = false;
+    }
     painter.translate(geometry.topLeft());
     label->paintText(painter, area.translated(-geometry.topLeft()));
     painter.translate(-geometry.topLeft());

@@ -22,7 +22,9 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 class QPainter;
 
@@ -91,6 +93,9 @@ class ValueLabel : public QWidget {
   // Where the drawing starts: a QLabel centres the text's exact height in its
   // rounded-up one.
   QPointF origin() const;
+  // The first and last pixel rows the glyphs' ink may cover, in the label's
+  // coordinates, where the text is laid out from the face's tables.
+  std::optional<std::pair<int, int>> inkRows() const;
   // The first character whose glyph may reach x or the right of it.
   int firstCharacterReaching(int x) const;
 
