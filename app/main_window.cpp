@@ -180,10 +180,9 @@ void MainWindow::createCaptions() {
 }
 
 void MainWindow::createValuePanel() {
-  valuePanel_ = new QFrame(centralWidget());
+  valuePanel_ = new ValuePanel(centralWidget());
   valuePanel_->setObjectName(QStringLiteral("valuePanel"));
   valuePanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  valuePanel_->setAutoFillBackground(true);
   QPalette black = valuePanel_->palette();
   black.setColor(QPalette::Window, Qt::black);
   valuePanel_->setPalette(black);
@@ -357,7 +356,9 @@ void MainWindow::onTick() {
   const TDateTime now = CurrentDateTime();
   const TickInput input{settings_.dateOfBirth, static_cast<int16_t>(settings_.lifeExpectancy), settings_.outputFormat,
                         dateOfBirthInvalid_};
-  showTick(ComputeTick(input, now, CurrentLocale(), texts_));
+  // Into the last tick's result, whose texts' buffers serve again.
+  ComputeTick(input, now, CurrentLocale(), texts_, tick_);
+  showTick(tick_);
   showSpanFormatInHints();
 }
 
@@ -374,6 +375,8 @@ void MainWindow::showTick(const TickResult& result) {
     // box's own loop must not report the same text again.
     dateOfBirthInvalid_ = true;
     settingsDialog_->offerDateOfBirth(QString::fromStdString(result.offeredDate));
+    // Nothing of result is read once the box is open: the ticks in its loop
+    // write their own into the same buffers.
     ShowPlainMessage(ErrorText(*result.dateError));
   }
 }

@@ -25,6 +25,7 @@ class AboutDialog;
 class HelpDialog;
 class SettingsDialog;
 class ValueLabel;
+class ValuePanel;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -105,7 +106,7 @@ class MainWindow : public QMainWindow {
   QLabel* dateTimeCaption_;    // caption "Date / Time :"
   QLabel* timeLeftCaption_;    // caption "Time Left :"; its left starts the window's width rule
   QLabel* ageCaption_;         // caption "Your Age :"
-  QFrame* valuePanel_;         // the black panel that sizes itself to the values
+  ValuePanel* valuePanel_;     // the black panel that sizes itself to the values and paints them
   ValueLabel* dateTimeValue_;  // value: the current date and time
   ValueLabel* timeLeftValue_;  // value beside "Time Left :": the time left to live
   ValueLabel* ageValue_;       // value: the age
@@ -129,6 +130,7 @@ class MainWindow : public QMainWindow {
   bool dateOfBirthInvalid_ = false;
   // The tick's words and unit letters in the user's language, read once.
   ClockTexts texts_;
+  TickResult tick_;  // the last tick's texts, whose buffers the next one reuses
   std::string settingsFile_;
   WindowPlacement placement_;
   // The panel's left, from the client area's left as the design measures.

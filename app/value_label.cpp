@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace orvanta {
@@ -149,6 +151,10 @@ struct ClockFace {
   // a text that ends in one is as wide as its advances and this, whichever
   // digit it is.
   qreal widestDigitOverhang = 0;
+  // How far any of the glyphs' ink reaches above and below the baseline
+  // (negative above), as the font's outlines bound it.
+  qreal inkTop = 0;
+  qreal inkBottom = 0;
 
   // The character's place in the alphabet, or -1.
   int slotOf(QChar c) const {
@@ -247,6 +253,9 @@ void FillAdvanceTables(ClockFace& face, const QString& probe, const QList<quint3
     const QList<quint32> glyph = face.raw.glyphIndexesForString(QString(face.alphabet.at(i)));
     face.glyph[i] = glyph.first();
     face.advance[i] = face.raw.advancesForGlyphIndexes(glyph, QRawFont::KernedAdvances).first().x();
+    const QRectF ink = face.raw.boundingRect(face.glyph[i]);
+    face.inkTop = std::min(face.inkTop, ink.top());
+    face.inkBottom = std::max(face.inkBottom, ink.bottom());
   }
 }
 
@@ -308,10 +317,17 @@ int CommonPrefixLength(const QString& a, const QString& b) {
 ValueLabel::ValueLabel(QWidget* parent) : QWidget(parent), alphabet_(kClockAlphabet) {
   static const bool factoryInstalled = (QAccessible::installFactory(ValueLabelFactory), true);
   (void)factoryInstalled;
-  // Opaque: the panel beneath is not repainted with it. The label fills its
-  // background itself, with the same painter that draws the text, where
-  // Qt's own fill would set up a painter of its own at each repaint.
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (qobject_cast<ValuePanel*>(parent)) {
+    // The panel paints the label: Qt leaves a widget whose updates are off
+    // out of its parent's repaint, and the label's changes go to the panel.
+    paintedByPanel_ = true;
+    setUpdatesEnabled(false);
+  } else {
+    // Opaque: the widget beneath is not repainted with it. The label fills
+    // its background itself, with the same painter that draws the text,
+    // where Qt's own fill would set up a painter of its own at each repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   layOut();
 }
 
@@ -321,7 +337,7 @@ void ValueLabel::setUnitLetters(const QString& letters) {
   alphabet_ = alphabet;
   face_.reset();
   layOut();
-  update();
+  updateArea(rect());
 }
 
 void ValueLabel::setText(const QString& text) {
@@ -350,7 +366,7 @@ void ValueLabel::textChanged(const QString& oldText) {
     // Resizing repaints everything by itself; otherwise only from the first
     // new character on.
     const int left = std::max(0, qFloor(std::min(oldX, xOf(same))) - kInkMargin);
-    update(QRect(left, 0, width() - left, height()));
+    updateArea(QRect(left, 0, width() - left, height()));
   }
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, same, oldText.mid(same), text_.mid(same));
@@ -390,7 +406,19 @@ void ValueLabel::layOut() {
 
 void ValueLabel::setSize(const QSize& size) {
   size_ = size;
-  if (this->size() != size_) resize(size_);
+  if (this->size() == size_) return;
+  // The panel repaints what the label covered and covers; the label's own
+  // resize repaints it.
+  if (paintedByPanel_) updateArea(rect());
+  resize(size_);
+  if (paintedByPanel_) updateArea(rect());
+}
+
+void ValueLabel::updateArea(const QRect& area) {
+  if (paintedByPanel_)
+    parentWidget()->update(area.intersected(rect()).translated(pos()));
+  else
+    update(area);
 }
 
 bool ValueLabel::layOutFromAdvances() {
@@ -474,6 +502,13 @@ qreal ValueLabel::xOf(int offset) const {
 
 QPointF ValueLabel::origin() const { return QPointF(0, (height() - lineHeight_) / 2); }
 
+std::optional<std::pair<int, int>> ValueLabel::inkRows() const {
+  if (!fromAdvances_) return std::nullopt;
+  const qreal baseline = origin().y() + face_->raw.ascent();
+  // The rasteriser's antialiasing may reach a pixel past the outlines.
+  return std::pair(qFloor(baseline + face_->inkTop) - kInkMargin, qCeil(baseline + face_->inkBottom) + kInkMargin);
+}
+
 QRect ValueLabel::characterRect(int offset) const {
   if (offset < 0 || offset >= text_.size()) return QRect();
   const int left = qFloor(xOf(offset));
@@ -493,12 +528,16 @@ int ValueLabel::firstCharacterReaching(int x) const {
 
 void ValueLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+  paintText(painter, event->rect());
+}
+
+void ValueLabel::paintText(QPainter& painter, const QRect& area) const {
+  painter.fillRect(area, palette().brush(backgroundRole()));
   painter.setPen(palette().color(foregroundRole()));
   const QPointF at = origin();
   // A tick repaints the changed tail of the text; the glyphs left of it
   // would only be clipped away.
-  const int from = firstCharacterReaching(event->rect().left());
+  const int from = firstCharacterReaching(area.left());
   if (fromAdvances_) {
     // The run points into the label's own arrays: nothing is copied.
     tail_.setRawFont(face_->raw);
@@ -514,9 +553,73 @@ void ValueLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     face_.reset();
     layOut();
-    update();
+    updateArea(rect());
   }
   QWidget::changeEvent(event);
+}
+
+ValuePanel::ValuePanel(QWidget* parent) : QFrame(parent) {
+  // The panel fills its background itself, with the painter that draws the
+  // frame and the labels.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ValuePanel::paintEvent(QPaintEvent* event) {
+  // No allocation for the window's three.
+  QVarLengthArray<ValueLabel*, 4> labels;
+  for (QObject* child : children()) {
+    auto* label = qobject_cast<ValueLabel*>(child);
+    if (label && label->paintedByPanel_ && !label->isHidden()) labels.append(label);
+  }
+  const QRegion& region = event->region();
+  // A tick repaints parts of the labels only, which fill what they cover
+  // themselves: the panel's own background and frame are left alone then.
+  // Filled under a clip of several rectangles, the background would cost
+  // more than the labels' drawing.
+  const QRect inside = contentsRect();
+  const bool labelsOnly = std::all_of(region.begin(), region.end(), [&](const QRect& part) {
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&](const ValueLabel* label) { return (label->geometry() & inside).contains(part); });
+  });
+  QPainter painter(this);
+  if (!labelsOnly) {
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+    drawFrame(&painter);
+  }
+  bool clipped = false;
+  for (ValueLabel* label : labels) {
+    // What the label would have been asked to repaint: the repainted
+    // area's part of it, as one rectangle.
+    const QRect geometry = label->geometry();
+    QRect area;
+    for (const QRect& part : region) area |= part & geometry;
+    if (area.isEmpty()) continue;
+    // Clipped to that area, as the label's own painter would be; but where
+    // the repaint is of labels' parts only and the glyphs' ink stays clear
+    // of the rows of every other label, none of it can reach a repainted
+    // pixel outside the area, and the clip, a good part of a tick's
+    // painting, is left off.
+    bool clear = false;
+    if (labelsOnly) {
+      if (const auto rows = label->inkRows()) {
+        const int top = geometry.top() + rows->first;
+        const int bottom = geometry.top() + rows->second;
+        clear = std::none_of(labels.cbegin(), labels.cend(), [&](const ValueLabel* other) {
+          return other != label && other->y() <= bottom && top <= other->geometry().bottom();
+        });
+      }
+    }
+    if (!clear) {
+      painter.setClipRect(area);
+      clipped = true;
+    } else if (clipped) {
+      painter.setClipping(false);
+      clipped = false;
+    }
+    painter.translate(geometry.topLeft());
+    label->paintText(painter, area.translated(-geometry.topLeft()));
+    painter.translate(-geometry.topLeft());
+  }
 }
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 // look-up in the font or an allocation. A new text repaints from the first
 // character that differs, a repaint draws only the glyphs that reach the
 // repainted area, and the widget is resized only when its size changes.
+// Labels made on a ValuePanel are painted by the panel (see there).
 //
 // Screen readers read it through the text interface (the current text, its
 // length, characters and words at an offset) and hear of each change through
@@ -13,6 +14,7 @@
 // announces a name change every second.
 #pragma once
 
+#include <QFrame>
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
@@ -20,11 +22,16 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+
+class QPainter;
 
 namespace orvanta {
 
 struct ClockFace;
+class ValuePanel;
 
 class ValueLabel : public QWidget {
   Q_OBJECT
@@ -65,6 +72,12 @@ class ValueLabel : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  friend class ValuePanel;
+  // Fills area (in the label's coordinates) and draws the glyphs that reach
+  // it; the painter is set up for the label's coordinates and clipped to it.
+  void paintText(QPainter& painter, const QRect& area) const;
+  // Has area repainted: the label's own, or the panel's that paints it.
+  void updateArea(const QRect& area);
   // Lays the new text out and repaints what changed of oldText.
   void textChanged(const QString& oldText);
   void layOut();
@@ -80,6 +93,9 @@ class ValueLabel : public QWidget {
   // Where the drawing starts: a QLabel centres the text's exact height in its
   // rounded-up one.
   QPointF origin() const;
+  // The first and last pixel rows the glyphs' ink may cover, in the label's
+  // coordinates, where the text is laid out from the face's tables.
+  std::optional<std::pair<int, int>> inkRows() const;
   // The first character whose glyph may reach x or the right of it.
   int firstCharacterReaching(int x) const;
 
@@ -94,7 +110,7 @@ class ValueLabel : public QWidget {
   QList<quint32> glyphIndexes_;
   QList<QPointF> glyphPositions_;
   QList<qreal> boundaries_;
-  QGlyphRun tail_;  // a repaint's glyphs, pointing into the arrays above
+  mutable QGlyphRun tail_;  // a repaint's glyphs, pointing into the arrays above
   // Any other text, laid out with its right-to-left runs isolated in a
   // reading; shownAt_[i] is where the text's character i stands in the
   // layout's, empty when at i.
@@ -105,6 +121,21 @@ class ValueLabel : public QWidget {
   // order of the text.
   bool leftToRight_ = true;
   QSize size_;
+  bool paintedByPanel_ = false;
+};
+
+// The black panel the value labels stand on. It paints the labels made on
+// it itself, with the one painter that paints its background and frame: a
+// tick's changed texts are one repaint of the panel, where each label
+// painting itself would set a painter of its own up. The pixels are those
+// of each label painting itself.
+class ValuePanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit ValuePanel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace orvanta

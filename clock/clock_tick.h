@@ -76,5 +76,10 @@ TDateTime LastSecondOfDeathDay(TDateTime momentOfDeath);
 // year 1..9999. Throws nothing but what allocation throws: a date of birth
 // that does not read is in the result.
 TickResult ComputeTick(const TickInput& input, TDateTime now, const LocaleValues& locale, const ClockTexts& texts);
+// The same into result, whose earlier contents it replaces: a result kept
+// from one tick to the next reuses its texts' buffers, so a tick allocates
+// nothing once they hold its longest texts.
+void ComputeTick(const TickInput& input, TDateTime now, const LocaleValues& locale, const ClockTexts& texts,
+                 TickResult& result);
 
 }  // namespace orvanta

@@ -206,13 +206,20 @@ std::string FormatSpanField(uint16_t value) {
 }
 
 std::string FormatSpan(const SpanParts& parts, OutputFormat format, const SpanUnits& units) {
+  std::string text;
+  FormatSpan(parts, format, units, text);
+  return text;
+}
+
+void FormatSpan(const SpanParts& parts, OutputFormat format, const SpanUnits& units, std::string& text) {
   const int16_t fields[] = {parts.years, parts.days, parts.hours, parts.minutes, parts.seconds};
 
   // A span in the past (or a birth date in the future) shows one leading
   // minus and the magnitudes instead of wrapped 655xx values. The span's own
   // sign decides, not a field's: a years field past 32767 wraps negative in
   // 16 bits and still belongs to a span ahead.
-  std::string text = parts.negative ? "-" : "";
+  text.clear();
+  if (parts.negative) text += '-';
   for (int i = 0; i < 5; ++i) {
     text += FieldText(fields[i], parts.negative);
     if (format == OutputFormat::Colon) {
@@ -222,7 +229,6 @@ std::string FormatSpan(const SpanParts& parts, OutputFormat format, const SpanUn
       if (i < 4) text += ' ';
     }
   }
-  return text;
 }
 
 }  // namespace orvanta

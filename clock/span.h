@@ -59,5 +59,8 @@ inline const SpanUnits kEnglishSpanUnits = {"y", "d", "h", "m", "s"};
 // magnitudes. In the letters format each field is followed by its unit and
 // all but the last by a blank.
 std::string FormatSpan(const SpanParts& parts, OutputFormat format, const SpanUnits& units = kEnglishSpanUnits);
+// The same into out, whose earlier contents it replaces: a buffer kept from
+// one call to the next allocates nothing once it holds the longest text.
+void FormatSpan(const SpanParts& parts, OutputFormat format, const SpanUnits& units, std::string& out);
 
 }  // namespace orvanta

@@ -368,10 +368,15 @@ std::string ReadableDateTimeFormat(const LocaleValues& locale, const FormatLette
 }
 
 std::string FormatDateTime(string_view format, TDateTime value, const LocaleValues& locale) {
-  const Moment moment = Decode(value);
   std::string out;
-  Formatter(moment, locale).append(format, out);
+  FormatDateTime(format, value, locale, out);
   return out;
+}
+
+void FormatDateTime(string_view format, TDateTime value, const LocaleValues& locale, std::string& out) {
+  const Moment moment = Decode(value);
+  out.clear();
+  Formatter(moment, locale).append(format, out);
 }
 
 std::string ShortDateText(TDateTime date) { return ShortDateText(date, CurrentLocale()); }
@@ -386,5 +391,8 @@ std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale) {
 
 std::string DateTimeText(TDateTime value) { return DateTimeText(value, CurrentLocale()); }
 std::string DateTimeText(TDateTime value, const LocaleValues& locale) { return FormatDateTime("c", value, locale); }
+void DateTimeText(TDateTime value, const LocaleValues& locale, std::string& out) {
+  FormatDateTime("c", value, locale, out);
+}
 
 }  // namespace orvanta

@@ -19,6 +19,9 @@ TDateTime ParseShortDate(std::string_view text, const LocaleValues& locale, int 
 // Formats value with the format letters (y, m, d, h, n, s, t, c, AMPM, ...).
 // Precondition: value's date lies in year 1..9999.
 std::string FormatDateTime(std::string_view format, TDateTime value, const LocaleValues& locale);
+// The same into out, whose earlier contents it replaces: a buffer kept from
+// one call to the next allocates nothing once it holds the longest text.
+void FormatDateTime(std::string_view format, TDateTime value, const LocaleValues& locale, std::string& out);
 
 std::string ShortDateText(TDateTime date);
 std::string ShortDateText(TDateTime date, const LocaleValues& locale);
@@ -69,5 +72,7 @@ std::string ShortDateTextFullYear(TDateTime date, const LocaleValues& locale);
 // the millisecond, is under one second.
 std::string DateTimeText(TDateTime value);
 std::string DateTimeText(TDateTime value, const LocaleValues& locale);
+// The same into out, as FormatDateTime into a buffer.
+void DateTimeText(TDateTime value, const LocaleValues& locale, std::string& out);
 
 }  // namespace orvanta

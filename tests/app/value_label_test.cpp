@@ -102,6 +102,7 @@ class ValueLabelTest : public QObject {
   void theWidthFollowsTheAdvancesNotTheInk_data();
   void theWidthFollowsTheAdvancesNotTheInk();
   void aChangedTextLeavesNoInkBehind();
+  void aPanelPaintsItsLabelsAsTheyPaintThemselves();
   void utf8TextsReadAsQtReadsThem();
   void unitLettersOfTheFaceTakeTheFastPath_data();
   void unitLettersOfTheFaceTakeTheFastPath();
@@ -252,6 +253,56 @@ void ValueLabelTest::aChangedTextLeavesNoInkBehind() {
     expected.fill(Qt::black);
     fresh.render(&expected, QPoint(12, 4));
     QVERIFY2(shown == expected, qPrintable(text));
+  }
+}
+
+// Labels on a ValuePanel are painted by it, in one repaint for the texts a
+// tick changes: what the window shows after each tick is, pixel for pixel,
+// what the same labels show on a plain frame where each paints itself.
+void ValueLabelTest::aPanelPaintsItsLabelsAsTheyPaintThemselves() {
+  const auto makeLabels = [](QFrame& frame) {
+    frame.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame.setPalette(RedOnBlack());
+    frame.resize(260, 77);
+    QList<ValueLabel*> labels;
+    for (const int top : {4, 28, 52}) {
+      auto* label = new ValueLabel(&frame);
+      Style(*label);
+      label->move(12, top);
+      labels.append(label);
+    }
+    return labels;
+  };
+  ValuePanel panel;
+  const QList<ValueLabel*> painted = makeLabels(panel);
+  QFrame plain;
+  plain.setAutoFillBackground(true);
+  const QList<ValueLabel*> selfPainted = makeLabels(plain);
+  panel.show();
+  plain.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&panel));
+  QVERIFY(QTest::qWaitForWindowExposed(&plain));
+  // Ticks as the window's: each value a little on, the seconds carrying,
+  // one text growing (the window's panel follows the widest label).
+  const QStringList dates{QStringLiteral("02.01.2027 03:21:07"), QStringLiteral("02.01.2027 03:21:08"),
+                          QStringLiteral("02.01.2027 03:21:59"), QStringLiteral("02.01.2027 03:22:00")};
+  const QStringList spans{QStringLiteral("43y 364d 20h 38m 53s"), QStringLiteral("43y 364d 20h 38m 52s"),
+                          QStringLiteral("43y 364d 20h 38m 01s"), QStringLiteral("43y 364d 20h 38m 00s")};
+  const QStringList ages{QStringLiteral("36:291:04:14:29"), QStringLiteral("36:291:04:14:30"),
+                         QStringLiteral("36:291:04:14:39"), QStringLiteral("136:291:04:14:40")};
+  for (qsizetype i = 0; i < dates.size(); ++i) {
+    for (const auto& labels : {painted, selfPainted}) {
+      labels[0]->setText(dates[i]);
+      labels[1]->setText(spans[i]);
+      labels[2]->setText(ages[i]);
+    }
+    QCoreApplication::processEvents();
+    const auto shown = [](const QWidget& window) {
+      return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY2(shown(panel) == shown(plain), qPrintable(dates[i]));
+    // And as the whole panel painted afresh.
+    QVERIFY2(shown(panel) == plain.grab().toImage().convertToFormat(QImage::Format_RGB32), qPrintable(dates[i]));
   }
 }
 

@@ -221,6 +221,43 @@ TEST(ComputeTick, TheWindowsTextsReplaceTheProgramsOwn) {
   EXPECT_EQ(Tick("2/31/1990", 75, now, OutputFormat::Colon, false, german).timeLeft, "Ungültiges Datum.");
 }
 
+// The window keeps one result and computes each tick into it: whatever the
+// tick before left there (a longer text, an age, an error to report), the
+// result is the one a fresh tick gives.
+TEST(ComputeTick, AResultKeptFromTickToTickHoldsOnlyTheLatest) {
+  const struct {
+    const char* name;
+    const char* dateOfBirth;
+    bool knownInvalid;
+    OutputFormat format;
+    TDateTime now;
+  } kTicks[] = {
+      {"alive, letters", "1/1/1960", false, OutputFormat::Letters, At(year{1998} / March / 15, 13, 45, 30)},
+      {"first report", "31/12/1999", false, OutputFormat::Letters, At(year{1998} / March / 15, 13, 45, 31)},
+      {"known invalid", "31/12/1999", true, OutputFormat::Letters, At(year{1998} / March / 15, 13, 45, 32)},
+      {"dead", "1/1/1900", false, OutputFormat::Letters, At(year{2026} / December / 22, 12, 0, 0)},
+      {"alive, colons", "1/1/1990", false, OutputFormat::Colon, At(year{2026} / December / 22, 1, 2, 3)},
+      {"first report again", "2/31/1990", false, OutputFormat::Colon, At(year{2026} / December / 22, 1, 2, 4)},
+      {"alive after an error", "1/1/1990", false, OutputFormat::Colon, At(year{2026} / December / 22, 1, 2, 5)},
+  };
+  const ClockTexts texts;
+  TickResult kept;
+  for (const auto& t : kTicks) {
+    SCOPED_TRACE(t.name);
+    const TickInput input{t.dateOfBirth, 75, t.format, t.knownInvalid};
+    ComputeTick(input, t.now, kLocale, texts, kept);
+    const TickResult fresh = ComputeTick(input, t.now, kLocale, texts);
+    EXPECT_EQ(kept.timeLeft, fresh.timeLeft);
+    EXPECT_EQ(kept.age, fresh.age);
+    EXPECT_EQ(kept.dateTime, fresh.dateTime);
+    ASSERT_EQ(kept.dateError.has_value(), fresh.dateError.has_value());
+    if (fresh.dateError) {
+      EXPECT_EQ(kept.dateError->message(), fresh.dateError->message());
+    }
+    EXPECT_EQ(kept.offeredDate, fresh.offeredDate);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta
 
