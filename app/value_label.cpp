@@ -5,11 +5,14 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <array>
 #include <memory>
 #include <numeric>
@@ -23,6 +26,12 @@ namespace {
 // from a character on starts this many pixels before it so none of that ink
 // is left behind.
 constexpr int kInkMargin = 2;
+
+// A tick's repaint draws a few glyphs: its changed digits and the ones whose
+// ink may reach them. Those areas are kept, at most this many a label: a
+// minute's seconds and the carries into the minutes.
+constexpr int kMostKeptGlyphs = 8;
+constexpr size_t kKeptAreas = 80;
 
 // The label as assistive technology sees it: a fixed name, the text as its
 // value and through the text interface, the caption that names it.
@@ -336,6 +345,7 @@ void ValueLabel::setUnitLetters(const QString& letters) {
   if (alphabet == alphabet_) return;
   alphabet_ = alphabet;
   face_.reset();
+  paintedAreas_.clear();
   layOut();
   updateArea(rect());
 }
@@ -411,12 +421,15 @@ void ValueLabel::setSize(const QSize& size) {
   // resize repaints it.
   if (paintedByPanel_) updateArea(rect());
   resize(size_);
-  if (paintedByPanel_) updateArea(rect());
+  if (paintedByPanel_) {
+    updateArea(rect());
+    static_cast<ValuePanel*>(parentWidget())->labelResized();
+  }
 }
 
 void ValueLabel::updateArea(const QRect& area) {
   if (paintedByPanel_)
-    parentWidget()->update(area.intersected(rect()).translated(pos()));
+    static_cast<ValuePanel*>(parentWidget())->updateLabelArea(area.intersected(rect()).translated(pos()));
   else
     update(area);
 }
@@ -531,27 +544,105 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
   paintText(painter, event->rect());
 }
 
-void ValueLabel::paintText(QPainter& painter, const QRect& area) const {
-  painter.fillRect(area, palette().brush(backgroundRole()));
-  painter.setPen(palette().color(foregroundRole()));
+bool ValueLabel::makeAreaKey(const QPainter& painter, const QRect& area, QPoint offset, int from, const QColor& pen,
+                             const QBrush& background) const {
+  const int glyphs = int(glyphIndexes_.size()) - from;
+  if (glyphs > kMostKeptGlyphs || background.style() != Qt::SolidPattern) return false;
+  // Pixels copied one to one: no scale, a whole-pixel place, and a device
+  // whose pixels can be read back.
+  const QTransform& device = painter.deviceTransform();
+  if (device.type() > QTransform::TxTranslate || device.dx() != std::trunc(device.dx()) ||
+      device.dy() != std::trunc(device.dy()))
+    return false;
+  const QPaintEngine* engine = painter.paintEngine();
+  if (!engine || !engine->paintDevice() || engine->paintDevice()->devType() != QInternal::Image) return false;
+  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1) return false;
+  const auto bits = [](qreal value) { return std::bit_cast<quint64>(double(value)); };
+  const auto pair = [](int high, int low) { return quint64(quint32(high)) << 32 | quint32(low); };
   const QPointF at = origin();
+  const QPoint onDevice = area.topLeft() + offset + QPoint(int(device.dx()), int(device.dy()));
+  constexpr int kFixed = 7;
+  areaKey_.resize(kFixed + 3 * glyphs);
+  quint64* key = areaKey_.data();
+  *key++ = quint64(quintptr(face_.get()));
+  *key++ = pen.rgba64();
+  *key++ = background.color().rgba64();
+  *key++ = pair(onDevice.x(), onDevice.y());
+  *key++ = pair(area.width(), area.height());
+  // The glyphs' places from the area's corner, to the fraction of a pixel
+  // that decides how they are drawn.
+  *key++ = bits(at.x() - area.x());
+  *key++ = bits(at.y() - area.y());
+  for (int i = from; i < glyphIndexes_.size(); ++i) {
+    *key++ = glyphIndexes_[i];
+    *key++ = bits(glyphPositions_[i].x());
+    *key++ = bits(glyphPositions_[i].y());
+  }
+  return true;
+}
+
+void ValueLabel::paintText(QPainter& painter, const QRect& area, QPoint offset, bool whole) const {
   // A tick repaints the changed tail of the text; the glyphs left of it
   // would only be clipped away.
   const int from = firstCharacterReaching(area.left());
+  // One look-up of the palette: each resolves the window's active state.
+  const QPalette& colours = palette();
+  const QBrush& background = colours.brush(backgroundRole());
+  const QColor& pen = colours.color(foregroundRole());
+  const QRect target = area.translated(offset);
+  ++paintings_;
+  PaintedArea* keep = nullptr;
+  size_t hash = 0;
+  if (whole && fromAdvances_ && makeAreaKey(painter, area, offset, from, pen, background)) {
+    hash = qHashBits(areaKey_.constData(), size_t(areaKey_.size()) * sizeof(quint64));
+    for (PaintedArea& painted : paintedAreas_) {
+      if (painted.hash != hash || painted.key != areaKey_) continue;
+      painted.used = paintings_;
+      ++areasCopied_;
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(target.topLeft(), painted.pixels);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      return;
+    }
+    // A new area takes the place of the one painted longest ago.
+    if (paintedAreas_.size() < kKeptAreas)
+      keep = &paintedAreas_.emplace_back();
+    else
+      keep = &*std::min_element(paintedAreas_.begin(), paintedAreas_.end(),
+                                [](const PaintedArea& a, const PaintedArea& b) { return a.used < b.used; });
+  }
+  painter.fillRect(target, background);
+  painter.setPen(pen);
+  const QPointF at = origin() + offset;
   if (fromAdvances_) {
     // The run points into the label's own arrays: nothing is copied.
     tail_.setRawFont(face_->raw);
     tail_.setRawData(glyphIndexes_.constData() + from, glyphPositions_.constData() + from,
                      int(glyphIndexes_.size() - from));
     painter.drawGlyphRun(at, tail_);
-    return;
+  } else {
+    for (const QGlyphRun& run : layout_.glyphRuns(shownOffset(from), -1)) painter.drawGlyphRun(at, run);
   }
-  for (const QGlyphRun& run : layout_.glyphRuns(shownOffset(from), -1)) painter.drawGlyphRun(at, run);
+  if (keep) {
+    const auto* image = static_cast<const QImage*>(painter.paintEngine()->paintDevice());
+    const QTransform& device = painter.deviceTransform();
+    const QRect onDevice = target.translated(int(device.dx()), int(device.dy()));
+    if (!image->rect().contains(onDevice)) {
+      // Not all on the device: nothing to keep, and the place given back.
+      *keep = PaintedArea();
+      return;
+    }
+    keep->hash = hash;
+    keep->key = areaKey_;
+    keep->pixels = image->copy(onDevice);
+    keep->used = paintings_;
+  }
 }
 
 void ValueLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     face_.reset();
+    paintedAreas_.clear();
     layOut();
     updateArea(rect());
   }
@@ -562,6 +653,31 @@ ValuePanel::ValuePanel(QWidget* parent) : QFrame(parent) {
   // The panel fills its background itself, with the painter that draws the
   // frame and the labels.
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ValuePanel::Changes::Changes(ValuePanel& panel) : panel_(panel) { ++panel_.gathering_; }
+
+ValuePanel::Changes::~Changes() {
+  if (--panel_.gathering_ > 0) return;
+  const QRegion gathered = std::exchange(panel_.gathered_, QRegion());
+  const bool resized = std::exchange(panel_.resizedWhileGathering_, false);
+  if (gathered.isEmpty()) return;
+  // A hidden panel is painted whole when shown.
+  if (resized)
+    panel_.update(gathered);
+  else if (panel_.isVisible())
+    panel_.repaint(gathered);
+}
+
+void ValuePanel::updateLabelArea(const QRect& area) {
+  if (gathering_ > 0)
+    gathered_ += area;
+  else
+    update(area);
+}
+
+void ValuePanel::labelResized() {
+  if (gathering_ > 0) resizedWhileGathering_ = true;
 }
 
 void ValuePanel::paintEvent(QPaintEvent* event) {
@@ -616,9 +732,11 @@ void ValuePanel::paintEvent(QPaintEvent* event) {
       painter.setClipping(false);
       clipped = false;
     }
-    painter.translate(geometry.topLeft());
-    label->paintText(painter, area.translated(-geometry.topLeft()));
-    painter.translate(-geometry.topLeft());
+    // Whole: the area is all that repaints of the label, so every pixel of
+    // it is painted afresh.
+    int parts = 0;
+    for (const QRect& part : region) parts += part.intersects(geometry) ? 1 : 0;
+    label->paintText(painter, area.translated(-geometry.topLeft()), geometry.topLeft(), parts == 1);
   }
 }
 
