@@ -5,15 +5,16 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
-#include <array>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -544,7 +545,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
   paintText(painter, event->rect());
 }
 
-bool ValueLabel::makeAreaKey(const QPainter& painter, const QRect& area, QPoint offset, int from, const QColor& pen,
+bool ValueLabel::makeAreaKey(const QPainter& painter, const QRect& area, int from, const QColor& pen,
                              const QBrush& background) const {
   const int glyphs = int(glyphIndexes_.size()) - from;
   if (glyphs > kMostKeptGlyphs || background.style() != Qt::SolidPattern) return false;
@@ -560,17 +561,16 @@ bool ValueLabel::makeAreaKey(const QPainter& painter, const QRect& area, QPoint 
   const auto bits = [](qreal value) { return std::bit_cast<quint64>(double(value)); };
   const auto pair = [](int high, int low) { return quint64(quint32(high)) << 32 | quint32(low); };
   const QPointF at = origin();
-  const QPoint onDevice = area.topLeft() + offset + QPoint(int(device.dx()), int(device.dy()));
-  constexpr int kFixed = 7;
+  constexpr int kFixed = 6;
   areaKey_.resize(kFixed + 3 * glyphs);
   quint64* key = areaKey_.data();
   *key++ = quint64(quintptr(face_.get()));
   *key++ = pen.rgba64();
   *key++ = background.color().rgba64();
-  *key++ = pair(onDevice.x(), onDevice.y());
   *key++ = pair(area.width(), area.height());
   // The glyphs' places from the area's corner, to the fraction of a pixel
-  // that decides how they are drawn.
+  // that decides how they are drawn; the corner is on a whole pixel of the
+  // device, so where the area stands changes nothing.
   *key++ = bits(at.x() - area.x());
   *key++ = bits(at.y() - area.y());
   for (int i = from; i < glyphIndexes_.size(); ++i) {
@@ -593,7 +593,7 @@ void ValueLabel::paintText(QPainter& painter, const QRect& area, QPoint offset, 
   ++paintings_;
   PaintedArea* keep = nullptr;
   size_t hash = 0;
-  if (whole && fromAdvances_ && makeAreaKey(painter, area, offset, from, pen, background)) {
+  if (whole && fromAdvances_ && makeAreaKey(painter, area, from, pen, background)) {
     hash = qHashBits(areaKey_.constData(), size_t(areaKey_.size()) * sizeof(quint64));
     for (PaintedArea& painted : paintedAreas_) {
       if (painted.hash != hash || painted.key != areaKey_) continue;
@@ -645,6 +645,10 @@ void ValueLabel::changeEvent(QEvent* event) {
     paintedAreas_.clear();
     layOut();
     updateArea(rect());
+  } else if (event->type() == QEvent::PaletteChange && paintedByPanel_) {
+    // The label's own updates are off: the panel repaints it in its new
+    // colours.
+    updateArea(rect());
   }
   QWidget::changeEvent(event);
 }
@@ -653,6 +657,16 @@ ValuePanel::ValuePanel(QWidget* parent) : QFrame(parent) {
   // The panel fills its background itself, with the painter that draws the
   // frame and the labels.
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ValueLabel::moveEvent(QMoveEvent* event) {
+  // The panel repaints where the label stood and where it stands.
+  if (paintedByPanel_) {
+    auto* panel = static_cast<ValuePanel*>(parentWidget());
+    panel->updateLabelArea(QRect(event->oldPos(), size()));
+    panel->updateLabelArea(geometry());
+  }
+  QWidget::moveEvent(event);
 }
 
 ValuePanel::Changes::Changes(ValuePanel& panel) : panel_(panel) { ++panel_.gathering_; }

@@ -73,6 +73,7 @@ class ValueLabel : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   friend class ValuePanel;
@@ -85,7 +86,7 @@ class ValueLabel : public QWidget {
   // The painted area's key, into areaKey_; false where the area is not
   // kept: not a tick's few glyphs, or a painter that does not copy pixels
   // one to one.
-  bool makeAreaKey(const QPainter& painter, const QRect& area, QPoint offset, int from, const QColor& pen,
+  bool makeAreaKey(const QPainter& painter, const QRect& area, int from, const QColor& pen,
                    const QBrush& background) const;
   // Has area repainted: the label's own, or the panel's that paints it.
   void updateArea(const QRect& area);
