@@ -161,6 +161,8 @@ struct ClockFace {
   // a text that ends in one is as wide as its advances and this, whichever
   // digit it is.
   qreal widestDigitOverhang = 0;
+  // The most ink any character puts past its advance.
+  qreal widestOverhang = 0;
   // How far any of the glyphs' ink reaches above and below the baseline
   // (negative above), as the font's outlines bound it.
   qreal inkTop = 0;
@@ -306,6 +308,7 @@ std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font, const QStri
     const QTextLine shaped = ShapeLine(single);
     face->overhang.append(shaped.naturalTextWidth() - shaped.horizontalAdvance());
     if (IsDigit(c)) face->widestDigitOverhang = std::max(face->widestDigitOverhang, face->overhang.back());
+    face->widestOverhang = std::max(face->widestOverhang, face->overhang.back());
   }
   if (same) {
     face->raw = raw;
@@ -320,6 +323,14 @@ int CommonPrefixLength(const QString& a, const QString& b) {
   qsizetype i = 0;
   while (i < n && a.at(i) == b.at(i)) ++i;
   return int(i);
+}
+
+// The length of the end two texts of the same length share, past their
+// first `from` characters.
+int CommonSuffixLength(const QString& a, const QString& b, int from) {
+  qsizetype n = 0;
+  while (n < a.size() - from && a.at(a.size() - 1 - n) == b.at(b.size() - 1 - n)) ++n;
+  return int(n);
 }
 
 }  // namespace
@@ -371,13 +382,22 @@ void ValueLabel::setUtf8Text(std::string_view text) {
 void ValueLabel::textChanged(const QString& oldText) {
   const int same = CommonPrefixLength(oldText, text_);
   const qreal oldX = xOf(same);
+  // A tick's text is as long as the last one and often ends as it did (" AM",
+  // the seconds' "s"): where that end stays in place, the repaint stops at
+  // the ink of the last changed character.
+  const bool sameLength = fromAdvances_ && oldText.size() == text_.size();
+  const int sameEnd = sameLength ? CommonSuffixLength(oldText, text_, same) : 0;
+  const qreal oldEndX = sameLength ? xOf(int(text_.size()) - sameEnd) : 0;
   const QSize oldSize = size_;
   layOut();
   if (size_ == oldSize) {
     // Resizing repaints everything by itself; otherwise only from the first
     // new character on.
     const int left = std::max(0, qFloor(std::min(oldX, xOf(same))) - kInkMargin);
-    updateArea(QRect(left, 0, width() - left, height()));
+    int right = width();
+    if (sameEnd > 0 && fromAdvances_ && xOf(int(text_.size()) - sameEnd) == oldEndX)
+      right = std::clamp(qCeil(oldEndX + face_->widestOverhang) + kInkMargin, left, width());
+    updateArea(QRect(left, 0, right - left, height()));
   }
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, same, oldText.mid(same), text_.mid(same));

@@ -225,6 +225,11 @@ void ValueLabelTest::aChangedTextLeavesNoInkBehind() {
   QStringList sequence = kTexts;
   sequence << QStringLiteral("74:364:04:14:31") << QStringLiteral("74:364:04:14:38")
            << QStringLiteral("74:364:04:15:11");
+  // Changes before an end that stays (repainted up to it), and in it.
+  sequence << QStringLiteral("3/15/98 1:45:31 pm") << QStringLiteral("3/15/98 1:45:38 pm")
+           << QStringLiteral("3/15/98 1:46:00 pm") << QStringLiteral("3/15/98 1:46:00 am")
+           << QStringLiteral("36y 291d 04h 14m 31s") << QStringLiteral("36y 291d 04h 14m 38s")
+           << QStringLiteral("36y 291d 04h 15m 00s");
   for (const QString& text : sequence) {
     value->setText(text);
     QCoreApplication::processEvents();
