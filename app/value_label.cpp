@@ -571,6 +571,9 @@ bool ValueLabel::makeAreaKey(const QPainter& painter, const QRect& area, int fro
   if (glyphs > kMostKeptGlyphs || background.style() != Qt::SolidPattern) return false;
   // Pixels copied one to one: no scale, a whole-pixel place, and a device
   // whose pixels can be read back.
+  // FIXME: at a whole scale above 1 (2 on a high-density screen) a copy
+  // would be one to one too, drawn with the image's pixel ratio; nothing is
+  // kept there yet.
   const QTransform& device = painter.deviceTransform();
   if (device.type() > QTransform::TxTranslate || device.dx() != std::trunc(device.dx()) ||
       device.dy() != std::trunc(device.dy()))
