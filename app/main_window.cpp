@@ -365,11 +365,16 @@ void MainWindow::onTick() {
 // A label whose text is unchanged does nothing, so nothing repaints; none
 // allocates for the text.
 void MainWindow::showTick(const TickResult& result) {
-  timeLeftValue_->setUtf8Text(result.timeLeft);
-  if (result.age) ageValue_->setUtf8Text(*result.age);
-  dateTimeValue_->setUtf8Text(result.dateTime);
-  sizePanelToLabels();
-  sizeWindowToPanel();
+  {
+    // The values' changes are painted here, in one repaint, before any box
+    // below opens its own loop.
+    const ValuePanel::Changes changes(*valuePanel_);
+    timeLeftValue_->setUtf8Text(result.timeLeft);
+    if (result.age) ageValue_->setUtf8Text(*result.age);
+    dateTimeValue_->setUtf8Text(result.dateTime);
+    sizePanelToLabels();
+    sizeWindowToPanel();
+  }
   if (result.dateError) {
     // The flag goes up before the box opens: ticks that run inside the
     // box's own loop must not report the same text again.

@@ -5,12 +5,16 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QMoveEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -23,6 +27,12 @@ namespace {
 // from a character on starts this many pixels before it so none of that ink
 // is left behind.
 constexpr int kInkMargin = 2;
+
+// A tick's repaint draws a few glyphs: its changed digits and the ones whose
+// ink may reach them. Those areas are kept, at most this many a label: a
+// minute's seconds and the carries into the minutes.
+constexpr int kMostKeptGlyphs = 8;
+constexpr size_t kKeptAreas = 80;
 
 // The label as assistive technology sees it: a fixed name, the text as its
 // value and through the text interface, the caption that names it.
@@ -151,6 +161,8 @@ struct ClockFace {
   // a text that ends in one is as wide as its advances and this, whichever
   // digit it is.
   qreal widestDigitOverhang = 0;
+  // The most ink any character puts past its advance.
+  qreal widestOverhang = 0;
   // How far any of the glyphs' ink reaches above and below the baseline
   // (negative above), as the font's outlines bound it.
   qreal inkTop = 0;
@@ -296,6 +308,7 @@ std::shared_ptr<const ClockFace> CheckedClockFace(const QFont& font, const QStri
     const QTextLine shaped = ShapeLine(single);
     face->overhang.append(shaped.naturalTextWidth() - shaped.horizontalAdvance());
     if (IsDigit(c)) face->widestDigitOverhang = std::max(face->widestDigitOverhang, face->overhang.back());
+    face->widestOverhang = std::max(face->widestOverhang, face->overhang.back());
   }
   if (same) {
     face->raw = raw;
@@ -310,6 +323,14 @@ int CommonPrefixLength(const QString& a, const QString& b) {
   qsizetype i = 0;
   while (i < n && a.at(i) == b.at(i)) ++i;
   return int(i);
+}
+
+// The length of the end two texts of the same length share, past their
+// first `from` characters.
+int CommonSuffixLength(const QString& a, const QString& b, int from) {
+  qsizetype n = 0;
+  while (n < a.size() - from && a.at(a.size() - 1 - n) == b.at(b.size() - 1 - n)) ++n;
+  return int(n);
 }
 
 }  // namespace
@@ -336,6 +357,7 @@ void ValueLabel::setUnitLetters(const QString& letters) {
   if (alphabet == alphabet_) return;
   alphabet_ = alphabet;
   face_.reset();
+  paintedAreas_.clear();
   layOut();
   updateArea(rect());
 }
@@ -360,13 +382,22 @@ void ValueLabel::setUtf8Text(std::string_view text) {
 void ValueLabel::textChanged(const QString& oldText) {
   const int same = CommonPrefixLength(oldText, text_);
   const qreal oldX = xOf(same);
+  // A tick's text is as long as the last one and often ends as it did (" AM",
+  // the seconds' "s"): where that end stays in place, the repaint stops at
+  // the ink of the last changed character.
+  const bool sameLength = fromAdvances_ && oldText.size() == text_.size();
+  const int sameEnd = sameLength ? CommonSuffixLength(oldText, text_, same) : 0;
+  const qreal oldEndX = sameLength ? xOf(int(text_.size()) - sameEnd) : 0;
   const QSize oldSize = size_;
   layOut();
   if (size_ == oldSize) {
     // Resizing repaints everything by itself; otherwise only from the first
     // new character on.
     const int left = std::max(0, qFloor(std::min(oldX, xOf(same))) - kInkMargin);
-    updateArea(QRect(left, 0, width() - left, height()));
+    int right = width();
+    if (sameEnd > 0 && fromAdvances_ && xOf(int(text_.size()) - sameEnd) == oldEndX)
+      right = std::clamp(qCeil(oldEndX + face_->widestOverhang) + kInkMargin, left, width());
+    updateArea(QRect(left, 0, right - left, height()));
   }
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, same, oldText.mid(same), text_.mid(same));
@@ -411,12 +442,15 @@ void ValueLabel::setSize(const QSize& size) {
   // resize repaints it.
   if (paintedByPanel_) updateArea(rect());
   resize(size_);
-  if (paintedByPanel_) updateArea(rect());
+  if (paintedByPanel_) {
+    updateArea(rect());
+    static_cast<ValuePanel*>(parentWidget())->labelResized();
+  }
 }
 
 void ValueLabel::updateArea(const QRect& area) {
   if (paintedByPanel_)
-    parentWidget()->update(area.intersected(rect()).translated(pos()));
+    static_cast<ValuePanel*>(parentWidget())->updateLabelArea(area.intersected(rect()).translated(pos()));
   else
     update(area);
 }
@@ -531,28 +565,112 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
   paintText(painter, event->rect());
 }
 
-void ValueLabel::paintText(QPainter& painter, const QRect& area) const {
-  painter.fillRect(area, palette().brush(backgroundRole()));
-  painter.setPen(palette().color(foregroundRole()));
+bool ValueLabel::makeAreaKey(const QPainter& painter, const QRect& area, int from, const QColor& pen,
+                             const QBrush& background) const {
+  const int glyphs = int(glyphIndexes_.size()) - from;
+  if (glyphs > kMostKeptGlyphs || background.style() != Qt::SolidPattern) return false;
+  // Pixels copied one to one: no scale, a whole-pixel place, and a device
+  // whose pixels can be read back.
+  // FIXME: at a whole scale above 1 (2 on a high-density screen) a copy
+  // would be one to one too, drawn with the image's pixel ratio; nothing is
+  // kept there yet.
+  const QTransform& device = painter.deviceTransform();
+  if (device.type() > QTransform::TxTranslate || device.dx() != std::trunc(device.dx()) ||
+      device.dy() != std::trunc(device.dy()))
+    return false;
+  const QPaintEngine* engine = painter.paintEngine();
+  if (!engine || !engine->paintDevice() || engine->paintDevice()->devType() != QInternal::Image) return false;
+  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1) return false;
+  const auto bits = [](qreal value) { return std::bit_cast<quint64>(double(value)); };
+  const auto pair = [](int high, int low) { return quint64(quint32(high)) << 32 | quint32(low); };
   const QPointF at = origin();
+  constexpr int kFixed = 6;
+  areaKey_.resize(kFixed + 3 * glyphs);
+  quint64* key = areaKey_.data();
+  *key++ = quint64(quintptr(face_.get()));
+  *key++ = pen.rgba64();
+  *key++ = background.color().rgba64();
+  *key++ = pair(area.width(), area.height());
+  // The glyphs' places from the area's corner, to the fraction of a pixel
+  // that decides how they are drawn; the corner is on a whole pixel of the
+  // device, so where the area stands changes nothing.
+  *key++ = bits(at.x() - area.x());
+  *key++ = bits(at.y() - area.y());
+  for (int i = from; i < glyphIndexes_.size(); ++i) {
+    *key++ = glyphIndexes_[i];
+    *key++ = bits(glyphPositions_[i].x());
+    *key++ = bits(glyphPositions_[i].y());
+  }
+  return true;
+}
+
+void ValueLabel::paintText(QPainter& painter, const QRect& area, QPoint offset, bool whole) const {
   // A tick repaints the changed tail of the text; the glyphs left of it
   // would only be clipped away.
   const int from = firstCharacterReaching(area.left());
+  // One look-up of the palette: each resolves the window's active state.
+  const QPalette& colours = palette();
+  const QBrush& background = colours.brush(backgroundRole());
+  const QColor& pen = colours.color(foregroundRole());
+  const QRect target = area.translated(offset);
+  ++paintings_;
+  PaintedArea* keep = nullptr;
+  size_t hash = 0;
+  if (whole && fromAdvances_ && makeAreaKey(painter, area, from, pen, background)) {
+    hash = qHashBits(areaKey_.constData(), size_t(areaKey_.size()) * sizeof(quint64));
+    for (PaintedArea& painted : paintedAreas_) {
+      if (painted.hash != hash || painted.key != areaKey_) continue;
+      painted.used = paintings_;
+      ++areasCopied_;
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(target.topLeft(), painted.pixels);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      return;
+    }
+    // A new area takes the place of the one painted longest ago.
+    if (paintedAreas_.size() < kKeptAreas)
+      keep = &paintedAreas_.emplace_back();
+    else
+      keep = &*std::min_element(paintedAreas_.begin(), paintedAreas_.end(),
+                                [](const PaintedArea& a, const PaintedArea& b) { return a.used < b.used; });
+  }
+  painter.fillRect(target, background);
+  painter.setPen(pen);
+  const QPointF at = origin() + offset;
   if (fromAdvances_) {
     // The run points into the label's own arrays: nothing is copied.
     tail_.setRawFont(face_->raw);
     tail_.setRawData(glyphIndexes_.constData() + from, glyphPositions_.constData() + from,
                      int(glyphIndexes_.size() - from));
     painter.drawGlyphRun(at, tail_);
-    return;
+  } else {
+    for (const QGlyphRun& run : layout_.glyphRuns(shownOffset(from), -1)) painter.drawGlyphRun(at, run);
   }
-  for (const QGlyphRun& run : layout_.glyphRuns(shownOffset(from), -1)) painter.drawGlyphRun(at, run);
+  if (keep) {
+    const auto* image = static_cast<const QImage*>(painter.paintEngine()->paintDevice());
+    const QTransform& device = painter.deviceTransform();
+    const QRect onDevice = target.translated(int(device.dx()), int(device.dy()));
+    if (!image->rect().contains(onDevice)) {
+      // Not all on the device: nothing to keep, and the place given back.
+      *keep = PaintedArea();
+      return;
+    }
+    keep->hash = hash;
+    keep->key = areaKey_;
+    keep->pixels = image->copy(onDevice);
+    keep->used = paintings_;
+  }
 }
 
 void ValueLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     face_.reset();
+    paintedAreas_.clear();
     layOut();
+    updateArea(rect());
+  } else if (event->type() == QEvent::PaletteChange && paintedByPanel_) {
+    // The label's own updates are off: the panel repaints it in its new
+    // colours.
     updateArea(rect());
   }
   QWidget::changeEvent(event);
@@ -562,6 +680,41 @@ ValuePanel::ValuePanel(QWidget* parent) : QFrame(parent) {
   // The panel fills its background itself, with the painter that draws the
   // frame and the labels.
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ValueLabel::moveEvent(QMoveEvent* event) {
+  // The panel repaints where the label stood and where it stands.
+  if (paintedByPanel_) {
+    auto* panel = static_cast<ValuePanel*>(parentWidget());
+    panel->updateLabelArea(QRect(event->oldPos(), size()));
+    panel->updateLabelArea(geometry());
+  }
+  QWidget::moveEvent(event);
+}
+
+ValuePanel::Changes::Changes(ValuePanel& panel) : panel_(panel) { ++panel_.gathering_; }
+
+ValuePanel::Changes::~Changes() {
+  if (--panel_.gathering_ > 0) return;
+  const QRegion gathered = std::exchange(panel_.gathered_, QRegion());
+  const bool resized = std::exchange(panel_.resizedWhileGathering_, false);
+  if (gathered.isEmpty()) return;
+  // A hidden panel is painted whole when shown.
+  if (resized)
+    panel_.update(gathered);
+  else if (panel_.isVisible())
+    panel_.repaint(gathered);
+}
+
+void ValuePanel::updateLabelArea(const QRect& area) {
+  if (gathering_ > 0)
+    gathered_ += area;
+  else
+    update(area);
+}
+
+void ValuePanel::labelResized() {
+  if (gathering_ > 0) resizedWhileGathering_ = true;
 }
 
 void ValuePanel::paintEvent(QPaintEvent* event) {
@@ -616,9 +769,11 @@ void ValuePanel::paintEvent(QPaintEvent* event) {
       painter.setClipping(false);
       clipped = false;
     }
-    painter.translate(geometry.topLeft());
-    label->paintText(painter, area.translated(-geometry.topLeft()));
-    painter.translate(-geometry.topLeft());
+    // Whole: the area is all that repaints of the label, so every pixel of
+    // it is painted afresh.
+    int parts = 0;
+    for (const QRect& part : region) parts += part.intersects(geometry) ? 1 : 0;
+    label->paintText(painter, area.translated(-geometry.topLeft()), geometry.topLeft(), parts == 1);
   }
 }
 

@@ -16,7 +16,9 @@
 
 #include <QFrame>
 #include <QGlyphRun>
+#include <QImage>
 #include <QList>
+#include <QRegion>
 #include <QString>
 #include <QStringDecoder>
 #include <QTextLayout>
@@ -25,6 +27,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -70,12 +73,21 @@ class ValueLabel : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   friend class ValuePanel;
   // Fills area (in the label's coordinates) and draws the glyphs that reach
-  // it; the painter is set up for the label's coordinates and clipped to it.
-  void paintText(QPainter& painter, const QRect& area) const;
+  // it, the label standing at offset in the painter's coordinates; the
+  // painter is clipped to the area. Where whole, nothing but area is
+  // repainted of the label, and a tick's small area may be copied from its
+  // pixels painted before (see paintedAreas_).
+  void paintText(QPainter& painter, const QRect& area, QPoint offset = {}, bool whole = false) const;
+  // The painted area's key, into areaKey_; false where the area is not
+  // kept: not a tick's few glyphs, or a painter that does not copy pixels
+  // one to one.
+  bool makeAreaKey(const QPainter& painter, const QRect& area, int from, const QColor& pen,
+                   const QBrush& background) const;
   // Has area repainted: the label's own, or the panel's that paints it.
   void updateArea(const QRect& area);
   // Lays the new text out and repaints what changed of oldText.
@@ -122,6 +134,26 @@ class ValueLabel : public QWidget {
   bool leftToRight_ = true;
   QSize size_;
   bool paintedByPanel_ = false;
+  // The pixels of the small areas ticks repainted, by what was painted
+  // there (face, colours, place on the device, glyphs and their places):
+  // the same key paints the same pixels, so a second painting copies them
+  // where glyphs would be blended anew. Blending is most of a tick's
+  // drawing, and a minute's seconds are 60 such areas a label.
+  struct PaintedArea {
+    size_t hash = 0;
+    QList<quint64> key;
+    QImage pixels;
+    quint64 used = 0;  // paintings_ when last painted
+  };
+  mutable std::vector<PaintedArea> paintedAreas_;
+  mutable QList<quint64> areaKey_;  // reused: no allocation for a key
+  mutable quint64 paintings_ = 0;
+  mutable quint64 areasCopied_ = 0;
+
+ public:
+  // How many repaints were copies of pixels painted before; for the tests
+  // and benchmarks.
+  quint64 areasCopied() const { return areasCopied_; }
 };
 
 // The black panel the value labels stand on. It paints the labels made on
@@ -129,13 +161,42 @@ class ValueLabel : public QWidget {
 // tick's changed texts are one repaint of the panel, where each label
 // painting itself would set a painter of its own up. The pixels are those
 // of each label painting itself.
+//
+// A tick's changes are repainted at once, as the tick ends: while a Changes
+// lives, what the labels change is gathered, and its end repaints it there
+// and then. A repaint request posted to the event loop instead would wake
+// the loop a second time each second, through its wake-up descriptor. Where
+// a label changed size, the window's layout follows, and the repaint is
+// left to Qt's request as usual.
 class ValuePanel : public QFrame {
   Q_OBJECT
  public:
   explicit ValuePanel(QWidget* parent = nullptr);
 
+  class Changes {
+   public:
+    explicit Changes(ValuePanel& panel);
+    ~Changes();
+    Changes(const Changes&) = delete;
+    Changes& operator=(const Changes&) = delete;
+
+   private:
+    ValuePanel& panel_;
+  };
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  friend class ValueLabel;
+  // Area, in the panel's coordinates, is to be repainted: now or, while
+  // changes are gathered, as they end.
+  void updateLabelArea(const QRect& area);
+  void labelResized();
+
+  int gathering_ = 0;  // Changes alive
+  QRegion gathered_;
+  bool resizedWhileGathering_ = false;
 };
 
 }  // namespace orvanta

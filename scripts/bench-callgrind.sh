@@ -8,6 +8,9 @@
 # CALLGRIND_KEEP=DIR keeps each dump there for callgrind_annotate, named by
 # its place in the list and the program's name.
 # BENCH_LOCALE=de_DE.UTF-8 runs the programs in that locale.
+# CALLGRIND_WARMUP=SECONDS (default 10) lets the program run that long
+# before counting: the program keeps what a minute's ticks paint, so the
+# figure for a program that has run for a while counts from 70 s on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle=${1:-20}
@@ -28,7 +31,7 @@ for program in "${programs[@]}"; do
   rm -f "$out"*
   LC_ALL="${BENCH_LOCALE:-C}" valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null 2>"$tmp/valgrind.log" &
   pid=$!
-  sleep 10  # start-up under valgrind is slow
+  sleep "${CALLGRIND_WARMUP:-10}"  # start-up under valgrind is slow
   callgrind_control -z "$pid" >/dev/null
   sleep "$idle"
   callgrind_control -d "$pid" >/dev/null

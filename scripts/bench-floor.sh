@@ -15,6 +15,11 @@
 # same alternation, for a before-and-after on one machine state.
 # BENCH_LOCALE=de_DE.UTF-8 runs the measured programs in that locale (the
 # program then speaks its language); the script's own tools stay in C.
+# BENCH_SETTLE=SECONDS lets each program run that long after its window
+# maps before the idle figures are taken (default 2): the program keeps the
+# pixels of what a minute's ticks paint and copies them from then on, so its
+# all-day idle cost shows from the second minute (65 s). The start-up and the
+# settling are not counted.
 # BENCH_XCLOCK=0 leaves xclock out. It comes with Debian's x11-apps, which
 # the tests do not need: the script installs it when it is missing, through
 # sudo when not root.

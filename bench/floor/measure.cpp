@@ -117,8 +117,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // Let the first ticks and the start-up work settle before measuring idle.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // Let the first ticks and the start-up work settle before measuring idle:
+  // 2 s, or BENCH_SETTLE seconds, for a program that warms up over its first
+  // minute (the program keeps what a minute's ticks paint).
+  const char* settle = std::getenv("BENCH_SETTLE");
+  std::this_thread::sleep_for(std::chrono::seconds(settle && *settle ? std::atoi(settle) : 2));
   const long long cpu0 = CpuNanoseconds(pid);
   const long switches0 = ContextSwitches(pid);
   std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));

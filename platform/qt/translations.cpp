@@ -40,8 +40,13 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& directory)
 
 QStringList ShippedTranslations() {
   QStringList names;
-  for (const QString& file : QDir(kTranslationsDir).entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files))
-    names << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+  // Matched by hand: a name filter is a wildcard, which Qt compiles into a
+  // regular expression, and that alone keeps half a megabyte of the regular
+  // expression library in memory for the program's whole run.
+  for (const QString& file : QDir(kTranslationsDir).entryList(QDir::Files)) {
+    if (file.size() > kPrefix.size() + kSuffix.size() && file.startsWith(kPrefix) && file.endsWith(kSuffix))
+      names << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+  }
   return names;
 }
 

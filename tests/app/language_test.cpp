@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -178,6 +179,7 @@ class LanguageTest : public QObject {
   void windowsSpeakTheLanguageAsked();
   void qtsOwnTextsMatchTheLanguage();
   void installingATranslationSetsItsDirection();
+  void everyTranslationIsBuiltIn();
 
  private:
   void checkTranslated(const QString& language, const QString& exitText);
@@ -449,4 +451,18 @@ void LanguageTest::installingATranslationSetsItsDirection() {
 }
 
 QTEST_MAIN(LanguageTest)
+// The program lists the translations built into it by their names: each of
+// the source's translation files, and nothing else.
+void LanguageTest::everyTranslationIsBuiltIn() {
+  QStringList sources;
+  for (const QString& file :
+       QDir(QStringLiteral(ORVANTA_TRANSLATIONS_DIR)).entryList({QStringLiteral("orvanta_*.ts")}, QDir::Files))
+    sources << file.mid(8, file.size() - 8 - 3);
+  QVERIFY(sources.size() >= 9);
+  QStringList shipped = ShippedTranslations();
+  shipped.sort();
+  sources.sort();
+  QCOMPARE(shipped, sources);
+}
+
 #include "language_test.moc"

@@ -103,6 +103,7 @@ class ValueLabelTest : public QObject {
   void theWidthFollowsTheAdvancesNotTheInk();
   void aChangedTextLeavesNoInkBehind();
   void aPanelPaintsItsLabelsAsTheyPaintThemselves();
+  void anAreaPaintedAgainIsCopiedWithTheSamePixels();
   void utf8TextsReadAsQtReadsThem();
   void unitLettersOfTheFaceTakeTheFastPath_data();
   void unitLettersOfTheFaceTakeTheFastPath();
@@ -224,6 +225,11 @@ void ValueLabelTest::aChangedTextLeavesNoInkBehind() {
   QStringList sequence = kTexts;
   sequence << QStringLiteral("74:364:04:14:31") << QStringLiteral("74:364:04:14:38")
            << QStringLiteral("74:364:04:15:11");
+  // Changes before an end that stays (repainted up to it), and in it.
+  sequence << QStringLiteral("3/15/98 1:45:31 pm") << QStringLiteral("3/15/98 1:45:38 pm")
+           << QStringLiteral("3/15/98 1:46:00 pm") << QStringLiteral("3/15/98 1:46:00 am")
+           << QStringLiteral("36y 291d 04h 14m 31s") << QStringLiteral("36y 291d 04h 14m 38s")
+           << QStringLiteral("36y 291d 04h 15m 00s");
   for (const QString& text : sequence) {
     value->setText(text);
     QCoreApplication::processEvents();
@@ -304,6 +310,66 @@ void ValueLabelTest::aPanelPaintsItsLabelsAsTheyPaintThemselves() {
     // And as the whole panel painted afresh.
     QVERIFY2(shown(panel) == plain.grab().toImage().convertToFormat(QImage::Format_RGB32), qPrintable(dates[i]));
   }
+}
+
+// A tick's small area, painted again for the same glyphs at the same
+// places, is copied from its first painting: the pixels are those of a
+// fresh paint, after a change of colours and a move too, which the copies
+// made before must not serve.
+void ValueLabelTest::anAreaPaintedAgainIsCopiedWithTheSamePixels() {
+  ValuePanel panel;
+  panel.setPalette(RedOnBlack());
+  panel.resize(260, 77);
+  QList<ValueLabel*> labels;
+  for (const int top : {4, 28, 52}) {
+    auto* label = new ValueLabel(&panel);
+    Style(*label);
+    label->move(12, top);
+    labels.append(label);
+  }
+  panel.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&panel));
+  const auto shown = [&] {
+    return panel.screen()->grabWindow(panel.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto fresh = [&] { return panel.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto copied = [&] {
+    quint64 n = 0;
+    for (const ValueLabel* label : labels) n += label->areasCopied();
+    return n;
+  };
+  // Seconds that come round again, as in a tick, each label's change
+  // repainted as the tick ends; a seconds digit that carries too.
+  const auto tick = [&](int second) {
+    const ValuePanel::Changes changes(panel);
+    const QString ss = QStringLiteral("%1").arg(second, 2, 10, QLatin1Char('0'));
+    labels[0]->setText(QStringLiteral("02.01.2027 03:21:") + ss);
+    labels[1]->setText(QStringLiteral("43y 364d 20h 38m ") + ss + QLatin1Char('s'));
+    labels[2]->setText(QStringLiteral("36:291:04:14:") + ss);
+  };
+  tick(6);
+  QCoreApplication::processEvents();
+  const auto round = [&](const char* when) {
+    for (const int second : {7, 8, 9, 10, 7, 8, 9, 10}) {
+      tick(second);
+      const QImage now = shown();
+      QVERIFY2(now == fresh(), qPrintable(QStringLiteral("%1, second %2").arg(QLatin1String(when)).arg(second)));
+    }
+  };
+  round("first colours");
+  const quint64 afterFirst = copied();
+  QVERIFY2(afterFirst > 0, "no area was copied");
+  // Other colours, then another place: the same texts again.
+  QPalette other = RedOnBlack();
+  other.setColor(QPalette::WindowText, Qt::yellow);
+  other.setColor(QPalette::Window, Qt::darkBlue);
+  for (ValueLabel* label : labels) label->setPalette(other);
+  QCoreApplication::processEvents();
+  round("other colours");
+  for (ValueLabel* label : labels) label->move(label->x() + 1, label->y());
+  QCoreApplication::processEvents();
+  round("moved");
+  QVERIFY(copied() > afterFirst);
 }
 
 // The tick's texts come as UTF-8 into the label's own buffer: each reads as
