@@ -745,7 +745,13 @@ void ValuePanel::paintEvent(QPaintEvent* event) {
     // area's part of it, as one rectangle.
     const QRect geometry = label->geometry();
     QRect area;
-    for (const QRect& part : region) area |= part & geometry;
+    int parts = 0;
+    for (const QRect& part : region) {
+      const QRect inLabel = part & geometry;
+      if (inLabel.isEmpty()) continue;
+      area |= inLabel;
+      ++parts;
+    }
     if (area.isEmpty()) continue;
     // Clipped to that area, as the label's own painter would be; but where
     // the repaint is of labels' parts only and the glyphs' ink stays clear
@@ -769,10 +775,8 @@ void ValuePanel::paintEvent(QPaintEvent* event) {
       painter.setClipping(false);
       clipped = false;
     }
-    // Whole: the area is all that repaints of the label, so every pixel of
-    // it is painted afresh.
-    int parts = 0;
-    for (const QRect& part : region) parts += part.intersects(geometry) ? 1 : 0;
+    // Whole (one part): the area is all that repaints of the label, so
+    // every pixel of it is painted afresh.
     label->paintText(painter, area.translated(-geometry.topLeft()), geometry.topLeft(), parts == 1);
   }
 }
