@@ -91,14 +91,19 @@ check_box "$box" information_catalog 600 760
 close_box_and_program "$box" Information
 
 # box_says ID WORDS: the box's text, read off its picture, holds WORDS (its
-# lines joined by blanks).
-box_says() {
+# lines joined by blanks). Read again for up to 5 s: on a busy machine the
+# first picture may catch the box before its last paint, and one reading of
+# a picture now and then takes the icon's edge for a letter.
+box_text=""
+box_reads() {
   "$grab" "$1" "$E2E_TMP/box.png" || return 1
   convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box_ocr.png"
-  local text
   # A line break, or the icon's edge beside it, may read as a stray bar.
-  text=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -d '|' | tr -s '\n ' '  ')
-  grep -qF -- "$2" <<<"$text" || fail "the box does not say '$2': $text"
+  box_text=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -d '|' | tr -s '\n ' '  ')
+  grep -qF -- "$2" <<<"$box_text"
+}
+box_says() {
+  wait_until 5 box_reads "$1" "$2" || fail "the box does not say '$2': $box_text"
 }
 
 # A viewer that fails: an xdg-open that waits until told, as one that stays
