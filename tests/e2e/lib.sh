@@ -56,6 +56,26 @@ fail() {
     echo "--- the program's output (last 40 lines):" >&2
     tail -n 80 "$E2E_TMP/program.log" >&2
   fi
+  # A program that stopped answering is told from one that ended: its state,
+  # and where each of its threads waits, so that a failure seen once on a
+  # busy machine says why.
+  if [ -n "$PROGRAM_PID" ]; then
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      echo "--- the program (pid $PROGRAM_PID) is still running:" >&2
+      ps -o stat=,wchan:32=,etime=,time= -p "$PROGRAM_PID" >&2 || true
+      if command -v gdb >/dev/null; then
+        timeout 30 gdb -p "$PROGRAM_PID" -batch -nx -ex 'thread apply all bt 25' 2>/dev/null |
+          grep -E '^(Thread|#)' | head -n 120 >&2 || true
+      fi
+    else
+      local rc=0
+      wait "$PROGRAM_PID" 2>/dev/null || rc=$?
+      echo "--- the program (pid $PROGRAM_PID) has ended, exit code $rc" >&2
+    fi
+  fi
+  if [ -s "$E2E_TMP/repaint.png" ] && [ -n "${artefacts:-}" ] && [ -d "$artefacts" ]; then
+    cp "$E2E_TMP/repaint.png" "$artefacts/failed_$(basename "$0" .sh)_last_picture.png" 2>/dev/null || true
+  fi
   if [ -s "$E2E_TMP/xvfb.log" ]; then
     echo "--- the X server's output (last 20 lines):" >&2
     tail -n 20 "$E2E_TMP/xvfb.log" >&2
