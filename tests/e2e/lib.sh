@@ -63,6 +63,12 @@ fail() {
     if kill -0 "$PROGRAM_PID" 2>/dev/null; then
       echo "--- the program (pid $PROGRAM_PID) is still running:" >&2
       ps -o stat=,wchan:32=,etime=,time= -p "$PROGRAM_PID" >&2 || true
+      # Whether it still runs its ticks: the CPU time its threads take.
+      local before_ns after_ns
+      before_ns=$(awk '{ s += $1 } END { print s }' /proc/"$PROGRAM_PID"/task/*/schedstat 2>/dev/null || echo 0)
+      sleep 2
+      after_ns=$(awk '{ s += $1 } END { print s }' /proc/"$PROGRAM_PID"/task/*/schedstat 2>/dev/null || echo 0)
+      echo "CPU time over the next 2 s: $(((after_ns - before_ns) / 1000)) us" >&2
       if command -v gdb >/dev/null; then
         timeout 30 gdb -p "$PROGRAM_PID" -batch -nx -ex 'thread apply all bt 25' 2>/dev/null |
           grep -E '^(Thread|#)' | head -n 120 >&2 || true
@@ -73,8 +79,19 @@ fail() {
       echo "--- the program (pid $PROGRAM_PID) has ended, exit code $rc" >&2
     fi
   fi
-  if [ -s "$E2E_TMP/repaint.png" ] && [ -n "${artefacts:-}" ] && [ -d "$artefacts" ]; then
-    cp "$E2E_TMP/repaint.png" "$artefacts/failed_$(basename "$0" .sh)_last_picture.png" 2>/dev/null || true
+  # A window whose picture stood still: the last picture taken, how the
+  # last grab ended, and one taken now.
+  if [ -n "${E2E_STILL_WINDOW:-}" ]; then
+    echo "--- the window $E2E_STILL_WINDOW:" >&2
+    xwininfo -id "$E2E_STILL_WINDOW" 2>&1 | grep -E 'Map State|geometry|error' >&2 || true
+    [ -s "$E2E_TMP/grab.err" ] && { echo "the last grab said:" >&2; tail -n 5 "$E2E_TMP/grab.err" >&2; }
+    if [ -n "${artefacts:-}" ] && [ -d "$artefacts" ]; then
+      local shot="$artefacts/failed_$(basename "$0" .sh)"
+      [ -s "$E2E_TMP/repaint.png" ] && cp "$E2E_TMP/repaint.png" "${shot}_last.png"
+      local rc=0
+      "$grab" "$E2E_STILL_WINDOW" "${shot}_now.png" >&2 || rc=$?
+      echo "a grab now: exit code $rc, ${shot}_now.png" >&2
+    fi
   fi
   if [ -s "$E2E_TMP/xvfb.log" ]; then
     echo "--- the X server's output (last 20 lines):" >&2
@@ -206,15 +223,16 @@ wait_menu() {
 
 # picture_differs WINDOW PNG: the window's picture now is not the one in PNG
 # (each tick changes the seconds shown).
-picture_differs() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && ! cmp -s "$E2E_TMP/now.png" "$2"; }
-picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && cmp -s "$E2E_TMP/now.png" "$2"; }
+# The last grab's complaint is kept for the failure report (see fail).
+picture_differs() { "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" && ! cmp -s "$E2E_TMP/now.png" "$2"; }
+picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" && cmp -s "$E2E_TMP/now.png" "$2"; }
 # wait_repaints WINDOW N [SECONDS]: waits until the window's picture has
 # changed N times, or returns 1 when one change takes more than SECONDS (5).
 wait_repaints() {
   local before="$E2E_TMP/repaint.png"
-  wait_until "${3:-5}" "$grab" "$1" "$before" 2>/dev/null || return 1
+  wait_until "${3:-5}" "$grab" "$1" "$before" 2>"$E2E_TMP/grab.err" || { E2E_STILL_WINDOW=$1; return 1; }
   for _ in $(seq "$2"); do
-    wait_until "${3:-5}" picture_differs "$1" "$before" || return 1
+    wait_until "${3:-5}" picture_differs "$1" "$before" || { E2E_STILL_WINDOW=$1; return 1; }
     mv "$E2E_TMP/now.png" "$before"
   done
 }
