@@ -85,6 +85,7 @@ fail() {
     echo "--- the window $E2E_STILL_WINDOW:" >&2
     xwininfo -id "$E2E_STILL_WINDOW" 2>&1 | grep -E 'Map State|geometry|error' >&2 || true
     [ -s "$E2E_TMP/grab.err" ] && { echo "the last grab said:" >&2; tail -n 5 "$E2E_TMP/grab.err" >&2; }
+    [ -s "$E2E_TMP/grabs.log" ] && { echo "the last grabs, and the picture before: $(md5sum <"$E2E_TMP/repaint.png" | cut -c1-8)" >&2; tail -n 12 "$E2E_TMP/grabs.log" >&2; }
     if [ -n "${artefacts:-}" ] && [ -d "$artefacts" ]; then
       local shot="$artefacts/failed_$(basename "$0" .sh)"
       [ -s "$E2E_TMP/repaint.png" ] && cp "$E2E_TMP/repaint.png" "${shot}_last.png"
@@ -224,7 +225,12 @@ wait_menu() {
 # picture_differs WINDOW PNG: the window's picture now is not the one in PNG
 # (each tick changes the seconds shown).
 # The last grab's complaint is kept for the failure report (see fail).
-picture_differs() { "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" && ! cmp -s "$E2E_TMP/now.png" "$2"; }
+picture_differs() {
+  local rc=0
+  "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" || rc=$?
+  echo "$(date +%T.%N | cut -c1-12) grab exit $rc $( [ $rc = 0 ] && md5sum <"$E2E_TMP/now.png" | cut -c1-8)" >>"$E2E_TMP/grabs.log"
+  [ $rc = 0 ] && ! cmp -s "$E2E_TMP/now.png" "$2"
+}
 picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" && cmp -s "$E2E_TMP/now.png" "$2"; }
 # wait_repaints WINDOW N [SECONDS]: waits until the window's picture has
 # changed N times, or returns 1 when one change takes more than SECONDS (5).
