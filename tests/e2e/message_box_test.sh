@@ -99,7 +99,7 @@ box_reads() {
   "$grab" "$1" "$E2E_TMP/box.png" || return 1
   convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box_ocr.png"
   # A line break, or the icon's edge beside it, may read as a stray bar.
-  box_text=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -d '|' | tr -s '\n ' '  ')
+  box_text=$(tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -d '|' | tr -s '\n ' '  ')
   grep -qF -- "$2" <<<"$box_text"
 }
 box_says() {
