@@ -26,12 +26,11 @@ if [[ " ${E2E_START-} " == *" session_bus "* && ${E2E_SESSION_BUS:-} != started 
   exec env E2E_SESSION_BUS=started dbus-run-session -- bash "$0" "$@"
 fi
 
-# The picture tools on one thread each: tesseract's and ImageMagick's
-# OpenMP threads, one per core, spin while they wait (216 % of a core for a
-# 0.3 s reading where one thread takes 99 %), and a suite running its tests
-# side by side would spend the machine's cores on that spinning, starving
-# the programs under test of the ticks the tests wait for.
-export OMP_THREAD_LIMIT=1
+# The picture tools on one thread each (unless told otherwise): tesseract's
+# and ImageMagick's OpenMP threads, one per core, spin while they wait, so
+# a reading takes twice the CPU for the same time, taken from the programs
+# of the tests running beside it.
+export OMP_THREAD_LIMIT=${OMP_THREAD_LIMIT:-1}
 
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
