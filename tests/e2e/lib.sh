@@ -59,7 +59,7 @@ fail() {
   # What the program said (a sanitizer report, a warning) goes before the
   # test's files are removed.
   if [ -s "$E2E_TMP/program.log" ]; then
-    echo "--- the program's output (last 40 lines):" >&2
+    echo "--- the program's output (last 80 lines):" >&2
     tail -n 80 "$E2E_TMP/program.log" >&2
   fi
   # A program that stopped answering is told from one that ended: its state,
@@ -229,8 +229,9 @@ wait_menu() {
 }
 
 # picture_differs WINDOW PNG: the window's picture now is not the one in PNG
-# (each tick changes the seconds shown).
-# The last grab's complaint is kept for the failure report (see fail).
+# (each tick changes the seconds shown). Each grab's time, exit code and
+# picture are logged, and the last one's complaint kept, for the failure
+# report (see fail).
 picture_differs() {
   local rc=0
   "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" || rc=$?
