@@ -26,6 +26,12 @@ if [[ " ${E2E_START-} " == *" session_bus "* && ${E2E_SESSION_BUS:-} != started 
   exec env E2E_SESSION_BUS=started dbus-run-session -- bash "$0" "$@"
 fi
 
+# The picture tools on one thread each (unless told otherwise): tesseract's
+# and ImageMagick's OpenMP threads, one per core, spin while they wait, so
+# a reading takes twice the CPU for the same time, taken from the programs
+# of the tests running beside it.
+export OMP_THREAD_LIMIT=${OMP_THREAD_LIMIT:-1}
+
 E2E_TMP=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
@@ -53,8 +59,46 @@ fail() {
   # What the program said (a sanitizer report, a warning) goes before the
   # test's files are removed.
   if [ -s "$E2E_TMP/program.log" ]; then
-    echo "--- the program's output (last 40 lines):" >&2
+    echo "--- the program's output (last 80 lines):" >&2
     tail -n 80 "$E2E_TMP/program.log" >&2
+  fi
+  # A program that stopped answering is told from one that ended: its state,
+  # and where each of its threads waits, so that a failure seen once on a
+  # busy machine says why.
+  if [ -n "$PROGRAM_PID" ]; then
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      echo "--- the program (pid $PROGRAM_PID) is still running:" >&2
+      ps -o stat=,wchan:32=,etime=,time= -p "$PROGRAM_PID" >&2 || true
+      # Whether it still runs its ticks: the CPU time its threads take.
+      local before_ns after_ns
+      before_ns=$(awk '{ s += $1 } END { print s }' /proc/"$PROGRAM_PID"/task/*/schedstat 2>/dev/null || echo 0)
+      sleep 2
+      after_ns=$(awk '{ s += $1 } END { print s }' /proc/"$PROGRAM_PID"/task/*/schedstat 2>/dev/null || echo 0)
+      echo "CPU time over the next 2 s: $(((after_ns - before_ns) / 1000)) us" >&2
+      if command -v gdb >/dev/null; then
+        timeout 30 gdb -p "$PROGRAM_PID" -batch -nx -ex 'thread apply all bt 25' 2>/dev/null |
+          grep -E '^(Thread|#)' | head -n 120 >&2 || true
+      fi
+    else
+      local rc=0
+      wait "$PROGRAM_PID" 2>/dev/null || rc=$?
+      echo "--- the program (pid $PROGRAM_PID) has ended, exit code $rc" >&2
+    fi
+  fi
+  # A window whose picture stood still: the last picture taken, how the
+  # last grab ended, and one taken now.
+  if [ -n "${E2E_STILL_WINDOW:-}" ]; then
+    echo "--- the window $E2E_STILL_WINDOW:" >&2
+    xwininfo -id "$E2E_STILL_WINDOW" 2>&1 | grep -E 'Map State|geometry|error' >&2 || true
+    [ -s "$E2E_TMP/grab.err" ] && { echo "the last grab said:" >&2; tail -n 5 "$E2E_TMP/grab.err" >&2; }
+    [ -s "$E2E_TMP/grabs.log" ] && { echo "the last grabs, and the picture before: $(md5sum <"$E2E_TMP/repaint.png" | cut -c1-8)" >&2; tail -n 12 "$E2E_TMP/grabs.log" >&2; }
+    if [ -n "${artefacts:-}" ] && [ -d "$artefacts" ]; then
+      local shot="$artefacts/failed_$(basename "$0" .sh)"
+      [ -s "$E2E_TMP/repaint.png" ] && cp "$E2E_TMP/repaint.png" "${shot}_last.png"
+      local rc=0
+      "$grab" "$E2E_STILL_WINDOW" "${shot}_now.png" >&2 || rc=$?
+      echo "a grab now: exit code $rc, ${shot}_now.png" >&2
+    fi
   fi
   if [ -s "$E2E_TMP/xvfb.log" ]; then
     echo "--- the X server's output (last 20 lines):" >&2
@@ -185,16 +229,23 @@ wait_menu() {
 }
 
 # picture_differs WINDOW PNG: the window's picture now is not the one in PNG
-# (each tick changes the seconds shown).
-picture_differs() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && ! cmp -s "$E2E_TMP/now.png" "$2"; }
-picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>/dev/null && cmp -s "$E2E_TMP/now.png" "$2"; }
+# (each tick changes the seconds shown). Each grab's time, exit code and
+# picture are logged, and the last one's complaint kept, for the failure
+# report (see fail).
+picture_differs() {
+  local rc=0
+  "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" || rc=$?
+  echo "$(date +%T.%N | cut -c1-12) grab exit $rc $( [ $rc = 0 ] && md5sum <"$E2E_TMP/now.png" | cut -c1-8)" >>"$E2E_TMP/grabs.log"
+  [ $rc = 0 ] && ! cmp -s "$E2E_TMP/now.png" "$2"
+}
+picture_same() { "$grab" "$1" "$E2E_TMP/now.png" 2>"$E2E_TMP/grab.err" && cmp -s "$E2E_TMP/now.png" "$2"; }
 # wait_repaints WINDOW N [SECONDS]: waits until the window's picture has
 # changed N times, or returns 1 when one change takes more than SECONDS (5).
 wait_repaints() {
   local before="$E2E_TMP/repaint.png"
-  wait_until "${3:-5}" "$grab" "$1" "$before" 2>/dev/null || return 1
+  wait_until "${3:-5}" "$grab" "$1" "$before" 2>"$E2E_TMP/grab.err" || { E2E_STILL_WINDOW=$1; return 1; }
   for _ in $(seq "$2"); do
-    wait_until "${3:-5}" picture_differs "$1" "$before" || return 1
+    wait_until "${3:-5}" picture_differs "$1" "$before" || { E2E_STILL_WINDOW=$1; return 1; }
     mv "$E2E_TMP/now.png" "$before"
   done
 }

@@ -99,7 +99,7 @@ box_reads() {
   "$grab" "$1" "$E2E_TMP/box.png" || return 1
   convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box_ocr.png"
   # A line break, or the icon's edge beside it, may read as a stray bar.
-  box_text=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -d '|' | tr -s '\n ' '  ')
+  box_text=$(tesseract "$E2E_TMP/box_ocr.png" - --psm 6 2>/dev/null | tr -d '|' | tr -s '\n ' '  ')
   grep -qF -- "$2" <<<"$box_text"
 }
 box_says() {
@@ -129,7 +129,10 @@ wait_repaints "$main" 2 || fail "the clock does not tick while the viewer runs"
 box=$(wait_window Information)
 check_box "$box" information_viewer_failed 300 760
 box_says "$box" "could not be opened"
-box_says "$box" "the action failed (exit code 4)"
+# Two pieces: where the path's length wraps the line before "(exit", OCR
+# reads the bracket at the line's start as "D (" in every picture.
+box_says "$box" "the action failed"
+box_says "$box" "exit code 4)"
 wait_repaints "$main" 1 || fail "the clock does not tick while the box is open"
 close_box_and_program "$box" Information
 

@@ -10,7 +10,7 @@ read_panel() {
   local shot=$1 text=${2:-$E2E_TMP/ocr_input.png}
   convert "$shot" -channel RGB -separate -delete 2 -compose minus_src -composite -negate \
     -resize 300% -threshold 50% "$text"
-  OMP_THREAD_LIMIT=1 tesseract "$text" - --psm 6 -c tessedit_char_whitelist='0123456789:/ apm' 2>/dev/null | sed '/^[[:space:]]*$/d'
+  tesseract "$text" - --psm 6 -c tessedit_char_whitelist='0123456789:/ apm' 2>/dev/null | sed '/^[[:space:]]*$/d'
 }
 
 # Seconds of the day of an h:mm:ss text.
