@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -637,8 +638,14 @@ void DialogsTest::catalogBesideTheProgramIsOpened() {
 void DialogsTest::textFilesInADirectoryNotInUtf8KeepTheirBytes() {
   QTemporaryDir base;
   const QByteArray dir = QFile::encodeName(base.path()) + "/J\xF6rg's \xFF tools";
-  QVERIFY(::mkdir(dir.constData(), 0700) == 0);
   const QByteArray catalog = dir + "/catalog.txt";
+  QVERIFY(::mkdir(dir.constData(), 0700) == 0);
+  // Removed by their bytes: QTemporaryDir walks its tree by QString, in which
+  // these names do not read back, and would leave them behind.
+  const auto removeFiles = qScopeGuard([&] {
+    ::unlink(catalog.constData());
+    ::rmdir(dir.constData());
+  });
   const int fd = ::open(catalog.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   QVERIFY(fd >= 0);
   ::close(fd);
