@@ -69,6 +69,17 @@ class FakeViewer {
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
   }
 
+  // A viewer still running as its test ends would find its folder gone, and
+  // the program would report its failure in a later test: it is let go and
+  // waited for.
+  ~FakeViewer() {
+    if (!started()) return;
+    release();
+    if (!QTest::qWaitFor([this] { return ended(); }, 10000)) qWarning("the fake viewer did not end");
+  }
+  FakeViewer(const FakeViewer&) = delete;
+  FakeViewer& operator=(const FakeViewer&) = delete;
+
   void release() const {
     QFile go(dir_.filePath(QStringLiteral("go")));
     if (!go.open(QIODevice::WriteOnly)) qFatal("cannot release the fake viewer");
