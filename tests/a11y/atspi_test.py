@@ -10,6 +10,7 @@ each failure is reported."""
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -279,4 +280,5 @@ try:
             print(f"FAIL  {what}: {type(error).__name__}: {error}")
 finally:
     stop_all()
+    shutil.rmtree(TMP, ignore_errors=True)
 sys.exit(1 if failures else 0)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -67,6 +68,17 @@ class FakeViewer {
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
   }
+
+  // A viewer still running as its test ends would find its folder gone, and
+  // the program would report its failure in a later test: it is let go and
+  // waited for.
+  ~FakeViewer() {
+    if (!started()) return;
+    release();
+    if (!QTest::qWaitFor([this] { return ended(); }, 10000)) qWarning("the fake viewer did not end");
+  }
+  FakeViewer(const FakeViewer&) = delete;
+  FakeViewer& operator=(const FakeViewer&) = delete;
 
   void release() const {
     QFile go(dir_.filePath(QStringLiteral("go")));
@@ -637,8 +649,14 @@ void DialogsTest::catalogBesideTheProgramIsOpened() {
 void DialogsTest::textFilesInADirectoryNotInUtf8KeepTheirBytes() {
   QTemporaryDir base;
   const QByteArray dir = QFile::encodeName(base.path()) + "/J\xF6rg's \xFF tools";
-  QVERIFY(::mkdir(dir.constData(), 0700) == 0);
   const QByteArray catalog = dir + "/catalog.txt";
+  QVERIFY(::mkdir(dir.constData(), 0700) == 0);
+  // Removed by their bytes: QTemporaryDir walks its tree by QString, in which
+  // these names do not read back, and would leave them behind.
+  const auto removeFiles = qScopeGuard([&] {
+    ::unlink(catalog.constData());
+    ::rmdir(dir.constData());
+  });
   const int fd = ::open(catalog.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   QVERIFY(fd >= 0);
   ::close(fd);
