@@ -92,8 +92,7 @@ close_box_and_program "$box" Information
 
 # box_says ID WORDS: the box's text, read off its picture, holds WORDS (its
 # lines joined by blanks). Read again for up to 5 s: on a busy machine the
-# first picture may catch the box before its last paint, and one reading of
-# a picture now and then takes the icon's edge for a letter.
+# first picture may catch the box before its last paint.
 box_text=""
 box_reads() {
   "$grab" "$1" "$E2E_TMP/box.png" || return 1
